@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs a command inside a private headless X display (Xvfb, 1920x1080, 24 bits)
+# with a small window manager, so that several of these can run side by side.
+# Usage: headless.sh COMMAND [ARGS...]
+set -euo pipefail
+
+tmp=$(mktemp -d)
+cleanup() {
+  [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null || true
+  [[ -n "${x_pid:-}" ]] && kill "$x_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the pipe.
+mkfifo "$tmp/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+x_pid=$!
+read -r number <"$tmp/display"
+export DISPLAY=":$number"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+wm_pid=$!
+# Wait until the window manager has taken the screen, so full screen works at once.
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break
+  sleep 0.05
+done
+
+"$@"

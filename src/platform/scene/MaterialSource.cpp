@@ -1,0 +1,6 @@
+#include "MaterialSource.h"
+
+void TMaterialSource::SetTexture(const QImage& picture) {
+  FTexture = picture;
+  ++FTextureVersion;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QVector2D>
+#include <QVector3D>
+#include <cstdint>
+#include <vector>
+
+// Vertex of a mesh in its own frame; texture coordinates (0, 0) at the picture's
+// top-left corner, u to the right, v downwards.
+struct TMeshVertex {
+  QVector3D Position;
+  QVector3D Normal;
+  QVector2D TexCoord;
+};
+
+// Triangles, three indices each; front faces run clockwise on the screen (y down).
+struct TMeshData {
+  std::vector<TMeshVertex> Vertices;
+  std::vector<std::uint32_t> Indices;
+};

@@ -1,0 +1,35 @@
+#include "RotationAngle.h"
+
+#include <cmath>
+
+namespace {
+constexpr float kZeroTolerance = 0.0001f;
+const QVector3D kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+}  // namespace
+
+float TRotationAngle::Reduce(float degrees) {
+  float reduced = degrees - 360.0f * std::trunc(degrees / 360.0f);
+  if (reduced < 0) reduced += 360.0f;
+  return reduced;
+}
+
+void TRotationAngle::Assign(int axis, float v) {
+  if (v == FStored[axis]) return;
+  FStored[axis] = v;
+  const float turn = Reduce(v - FAssigned[axis]);
+  if (turn == 0) return;
+
+  // The turn goes about the element's own axis: applied before the present orientation.
+  FOrientation = (FOrientation * QQuaternion::fromAxisAndAngle(kAxes[axis], turn)).normalized();
+
+  const bool allZero = std::fabs(FStored[0]) < kZeroTolerance &&
+                       std::fabs(FStored[1]) < kZeroTolerance &&
+                       std::fabs(FStored[2]) < kZeroTolerance;
+  if (allZero) {
+    FOrientation = QQuaternion();
+    FAssigned[0] = FAssigned[1] = FAssigned[2] = 0;
+  }
+  FAssigned[axis] = v;
+  FStored[axis] = Reduce(v);
+  if (FChanged) FChanged();
+}
