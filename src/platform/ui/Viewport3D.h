@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QOpenGLWidget>
+#include <memory>
+
+#include "MaterialSource.h"
+#include "Scene3D.h"
+
+class TCamera;
+class TSceneRenderer;
+
+// The 3D view: draws the window's background picture stretched over the whole view,
+// then its scene, rendered off-screen with 4 samples per pixel and composed with
+// premultiplied source-over. Drawing happens in device pixels (logical size times the
+// display scale). Redraw requests merge into one frame at the next paint.
+class TViewport3D : public QOpenGLWidget {
+  Q_OBJECT
+
+ public:
+  explicit TViewport3D(QWidget* parent = nullptr);
+  ~TViewport3D() override;
+
+  // Root of the 3D elements; their redraw requests end in Repaint().
+  TScene3D& Scene() { return FScene; }
+
+  void SetCamera(TCamera* camera);
+  TCamera* Camera() const { return FCamera; }
+
+  // Colour the scene's target is cleared to; claNull lets the background show.
+  void SetColor(TAlphaColor color);
+  TAlphaColor Color() const { return FColor; }
+
+  // The window's fill, drawn stretched behind the scene (not tiled, aspect not kept).
+  void SetBackground(const QImage& picture);
+
+  // Asks for a frame; requests merge, nothing is drawn while nothing changes.
+  void Repaint();
+
+  // A new picture of the view's device-pixel size: transparent, the scene rendered anew,
+  // then the visible child widgets over it. No background picture.
+  QImage MakeScreenshot();
+
+  // Frames painted so far.
+  int FramesDrawn() const { return FFramesDrawn; }
+
+ protected:
+  void initializeGL() override;
+  void paintGL() override;
+
+ private:
+  void ReleaseGL();
+  QSize DevicePixelSize() const;
+
+  TScene3D FScene;
+  TCamera* FCamera = nullptr;
+  TAlphaColor FColor = claNull;
+  QImage FBackground;
+  bool FBackgroundChanged = false;
+  std::unique_ptr<TSceneRenderer> FRenderer;
+  int FFramesDrawn = 0;
+};
