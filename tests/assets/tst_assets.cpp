@@ -1,0 +1,5 @@
+#include <QTest>
+
+#include "TestAssets.h"
+
+QTEST_GUILESS_MAIN(TestAssets)
