@@ -1,18 +1,65 @@
 #pragma once
 
-#include <QImage>
+#include <QMatrix4x4>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLTexture>
 #include <QSize>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 
-#include "MaterialSource.h"
+#include "MeshBuffers.h"
 
 class TCamera;
+class TControl3D;
+class TFmxObject;
+class TMaterialSource;
 class TScene3D;
+class TShape3D;
 
-// Draws a scene with OpenGL 3.3 core. Every call needs the owning context current.
+// Draws the visible 3D elements of a scene into the bound framebuffer: depth-first, each
+// element before its visible 3D children; depth test less-or-equal with writes,
+// premultiplied source-over blending, back faces (counter-clockwise on the screen)
+// culled unless the shape is two-sided. Meshes and textures are uploaded once and again
+// only when their version changes. Needs the owning OpenGL context current for every
+// call, its destruction included.
 class TSceneRenderer {
  public:
   TSceneRenderer();
   ~TSceneRenderer();
   TSceneRenderer(const TSceneRenderer&) = delete;
   TSceneRenderer& operator=(const TSceneRenderer&) = delete;
+
+  // False when the shaders could not be built; the reason went to the warning log.
+  bool IsValid() const { return FValid; }
+
+  // Draws with the camera's view and a projection of the target's aspect; nothing
+  // without a camera. The caller has cleared colour and depth.
+  void Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize);
+
+ private:
+  struct TMeshEntry {
+    std::uint64_t Version = 0;
+    std::unique_ptr<TMeshBuffers> Buffers;
+  };
+  struct TTextureEntry {
+    std::uint64_t Version = 0;
+    std::unique_ptr<QOpenGLTexture> Texture;
+  };
+
+  void DrawChildren(const TFmxObject& parent);
+  void DrawShape(const TShape3D& shape);
+  void SetMaterial(const TMaterialSource& material);
+  TMeshBuffers& MeshOf(const TShape3D& shape);
+  QOpenGLTexture& TextureOf(const TMaterialSource& material);
+  void SetLight(const TScene3D& scene);
+
+  QOpenGLShaderProgram FProgram;
+  bool FValid = false;
+  QOpenGLTexture FWhite{QOpenGLTexture::Target2D};
+  std::unordered_map<const TShape3D*, TMeshEntry> FMeshes;
+  std::unordered_map<const TMaterialSource*, TTextureEntry> FTextures;
+  QMatrix4x4 FSceneToClip;
+  QVector3D FLightDirection;
+  QVector3D FLightColor;
 };

@@ -4,7 +4,8 @@
 
 #include "Control3D.h"
 
-// Looks from its absolute position at its target; its up axis, negated, is the ceiling.
+// Looks from its absolute position at its target's (the origin without a target); its
+// up axis, negated, is the ceiling.
 class TCamera : public TControl3D {
  public:
   using TControl3D::TControl3D;
@@ -19,6 +20,8 @@ class TCamera : public TControl3D {
   // View frame: x right, y up on the screen, z toward the eye; points in front have z < 0.
   QMatrix4x4 ViewMatrix() const;
   // Perspective for a view of the given pixel aspect (width / height), near 1, far 1000.
+  // Depth runs from 0 at the near plane to 1 at the far plane once OpenGL's default
+  // depth range maps clip space to window depth.
   QMatrix4x4 ProjectionMatrix(float aspect) const;
 
  private:

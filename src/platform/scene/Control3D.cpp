@@ -43,6 +43,10 @@ void TControl3D::SetVisible(bool v) {
   Changed();
 }
 
+void TControl3D::Repaint() {
+  if (FVisible) RequestRedraw();
+}
+
 QMatrix4x4 TControl3D::LocalMatrix() const {
   QMatrix4x4 m;
   m.translate(Position.Vector());
@@ -79,7 +83,8 @@ TFloatProperty TControl3D::ResolveFloatProperty(const QStringList& parts) {
     if (name == u"width") return {[this] { return FWidth; }, [this](float v) { SetWidth(v); }};
     if (name == u"height") return {[this] { return FHeight; }, [this](float v) { SetHeight(v); }};
     if (name == u"depth") return {[this] { return FDepth; }, [this](float v) { SetDepth(v); }};
-    if (name == u"opacity") return {[this] { return FOpacity; }, [this](float v) { SetOpacity(v); }};
+    if (name == u"opacity")
+      return {[this] { return FOpacity; }, [this](float v) { SetOpacity(v); }};
   }
   return TFmxObject::ResolveFloatProperty(parts);
 }

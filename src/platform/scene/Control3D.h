@@ -29,6 +29,9 @@ class TControl3D : public TFmxObject {
   float Opacity() const { return FOpacity; }
   void SetOpacity(float v);
 
+  // Asks for the view to be drawn again; does nothing while this element is hidden.
+  void Repaint();
+
   // Into the parent's frame.
   QMatrix4x4 LocalMatrix() const;
   // Into the view's frame: the local transform followed by the parent's absolute one.

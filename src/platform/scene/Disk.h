@@ -14,12 +14,12 @@ class TDisk : public TShape3D {
   void SetSubdivisionsCap(int v);
   void SetHeight(float v) override;
 
-  const TMeshData& Mesh() const override { return FMesh; }
-
  private:
   int FAxes = 12, FCap = 1;
-  TMeshData FMesh;
 };
 
-// The ring's mesh for A columns and C rings: face one (normal -Y) then face two (+Y).
+// The ring's mesh for A columns and C rings: face one (normal -Y, vertices 0..N-1 with
+// N = (A + 1) C + 1, centre last) then face two (normal +Y), the same vertices shifted
+// by N with each triangle reversed. A point (x, 0, z) has texture coordinate
+// (0.5 + x, 0.5 - z).
 TMeshData BuildDiskMesh(int axes, int cap);

@@ -10,9 +10,10 @@ using TAlphaColor = std::uint32_t;
 constexpr TAlphaColor claNull = 0x00000000;
 constexpr TAlphaColor claWhite = 0xFFFFFFFF;
 
-// What a mesh is drawn with. Holds a copy of its texture picture; the version changes
-// with every new picture, so a renderer knows when to upload it again. Setting the
-// texture requests no redraw by itself.
+// What a mesh is drawn with. Holds a copy of its texture picture (colours counted as
+// premultiplied by alpha when drawn); the version changes with every new picture, so a
+// renderer knows when to upload it again (0: never set). Setting the texture requests
+// no redraw by itself.
 class TMaterialSource : public TFmxObject {
  public:
   using TFmxObject::TFmxObject;

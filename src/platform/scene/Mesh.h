@@ -18,3 +18,14 @@ struct TMeshData {
   std::vector<TMeshVertex> Vertices;
   std::vector<std::uint32_t> Indices;
 };
+
+// The least and greatest vertex coordinate on each axis.
+struct TMeshBox {
+  QVector3D Min;
+  QVector3D Max;
+
+  QVector3D Extent() const { return Max - Min; }
+};
+
+// The bounding box of the mesh's vertices; an empty mesh gives a box of zero size.
+TMeshBox BoundingBox(const TMeshData& mesh);

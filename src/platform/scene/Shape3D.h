@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMatrix4x4>
+#include <cstdint>
 
 #include "Control3D.h"
 #include "MaterialSource.h"
@@ -22,12 +23,20 @@ class TShape3D : public TControl3D {
   bool HitTest = true;
   TMeshWrapMode WrapMode = TMeshWrapMode::Stretch;
 
-  virtual const TMeshData& Mesh() const = 0;
+  const TMeshData& Mesh() const { return FMesh; }
+  // Changes with every new mesh, so a renderer knows when to upload it again.
+  std::uint64_t MeshVersion() const { return FMeshVersion; }
   // Carries the mesh into the element's box, before the absolute transform.
   QMatrix4x4 MeshMatrix() const;
   // Mesh matrix followed by the absolute transform: mesh frame to view frame.
   QMatrix4x4 MeshToViewMatrix() const { return AbsoluteMatrix() * MeshMatrix(); }
 
+ protected:
+  void SetMesh(TMeshData mesh);
+
  private:
   TMaterialSource* FMaterialSource = nullptr;
+  TMeshData FMesh;
+  TMeshBox FMeshBox;
+  std::uint64_t FMeshVersion = 0;
 };

@@ -13,12 +13,10 @@ class TSphere : public TShape3D {
   void SetSubdivisionsAxes(int v);
   void SetSubdivisionsHeight(int v);
 
-  const TMeshData& Mesh() const override { return FMesh; }
-
  private:
   int FAxes = 16, FHeight = 12;
-  TMeshData FMesh;
 };
 
-// The globe's mesh for A columns and H rows, built once per change of subdivisions.
+// The globe's mesh for A columns and H rows: W (H + 1) - 1 vertices with W = A + 1,
+// 6 A (H - 2) + 6 A indices. Front faces run clockwise seen from outside.
 TMeshData BuildSphereMesh(int axes, int height);

@@ -1,13 +1,39 @@
 #include "Viewport3D.h"
 
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QSurfaceFormat>
+
 #include "Camera.h"
-#include "SceneRenderer.h"
+#include "ViewRenderer.h"
+
+namespace {
+
+// OpenGL 3.3 core with a depth buffer; multisampling happens in the off-screen target,
+// so the view's own surface needs none. The same on llvmpipe and on a GPU.
+QSurfaceFormat ViewFormat() {
+  QSurfaceFormat format;
+  format.setRenderableType(QSurfaceFormat::OpenGL);
+  format.setVersion(3, 3);
+  format.setProfile(QSurfaceFormat::CoreProfile);
+  format.setDepthBufferSize(24);
+  format.setAlphaBufferSize(8);
+  format.setSamples(0);
+  return format;
+}
+
+bool HasOpenGL33(const QOpenGLContext& context) {
+  return !context.isOpenGLES() && context.format().version() >= qMakePair(3, 3);
+}
+
+}  // namespace
 
 TViewport3D::TViewport3D(QWidget* parent) : QOpenGLWidget(parent) {
+  setFormat(ViewFormat());
   FScene.SetRedrawHandler([this] { Repaint(); });
 }
 
-TViewport3D::~TViewport3D() = default;
+TViewport3D::~TViewport3D() { ReleaseGL(); }
 
 void TViewport3D::SetCamera(TCamera* camera) {
   if (FCamera == camera) return;
@@ -29,18 +55,67 @@ void TViewport3D::SetBackground(const QImage& picture) {
 
 void TViewport3D::Repaint() { update(); }
 
+QSize TViewport3D::DevicePixelSize() const { return size() * devicePixelRatioF(); }
+
+void TViewport3D::initializeGL() {
+  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &TViewport3D::ReleaseGL,
+          Qt::UniqueConnection);
+  if (!HasOpenGL33(*context())) {
+    const auto [major, minor] = context()->format().version();
+    qWarning("3D view: OpenGL 3.3 core is needed, got %s %d.%d; the view stays empty",
+             context()->isOpenGLES() ? "OpenGL ES" : "OpenGL", major, minor);
+    return;
+  }
+  auto renderer = std::make_unique<TViewRenderer>();
+  if (!renderer->IsValid()) return;
+  FRenderer = std::move(renderer);
+  FBackgroundChanged = true;
+}
+
+void TViewport3D::paintGL() {
+  ++FFramesDrawn;
+  if (!FRenderer) return;
+  if (FBackgroundChanged) {
+    FRenderer->SetBackground(FBackground);
+    FBackgroundChanged = false;
+  }
+  FRenderer->DrawFrame(FScene, FCamera, FColor, DevicePixelSize(), defaultFramebufferObject());
+}
+
 QImage TViewport3D::MakeScreenshot() {
-  QImage picture(DevicePixelSize(), QImage::Format_ARGB32_Premultiplied);
-  picture.fill(Qt::transparent);
+  const QSize size = DevicePixelSize();
+  QImage picture;
+  if (FRenderer) {
+    makeCurrent();
+    picture = FRenderer->RenderScene(FScene, FCamera, FColor, size);
+    doneCurrent();
+  }
+  if (picture.isNull()) {
+    picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+  }
+  DrawChildWidgets(picture);
   return picture;
 }
 
-void TViewport3D::initializeGL() {}
+// Draws the visible child widgets in their stacking order, at the view's device scale,
+// without their window background.
+void TViewport3D::DrawChildWidgets(QImage& picture) {
+  picture.setDevicePixelRatio(devicePixelRatioF());
+  {
+    QPainter painter(&picture);
+    for (QObject* object : children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (!child || child->isWindow() || !child->isVisibleTo(this)) continue;
+      child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
+    }
+  }
+  picture.setDevicePixelRatio(1);
+}
 
-void TViewport3D::paintGL() { ++FFramesDrawn; }
-
-void TViewport3D::ReleaseGL() { FRenderer.reset(); }
-
-QSize TViewport3D::DevicePixelSize() const {
-  return (QSizeF(size()) * devicePixelRatioF()).toSize();
+void TViewport3D::ReleaseGL() {
+  if (!FRenderer) return;
+  makeCurrent();
+  FRenderer.reset();
+  doneCurrent();
 }

@@ -8,12 +8,13 @@
 #include "Scene3D.h"
 
 class TCamera;
-class TSceneRenderer;
+class TViewRenderer;
 
 // The 3D view: draws the window's background picture stretched over the whole view,
 // then its scene, rendered off-screen with 4 samples per pixel and composed with
 // premultiplied source-over. Drawing happens in device pixels (logical size times the
-// display scale). Redraw requests merge into one frame at the next paint.
+// display scale). Redraw requests merge into one frame at the next paint. Needs OpenGL
+// 3.3 core; without it a warning is logged and the view draws nothing.
 class TViewport3D : public QOpenGLWidget {
   Q_OBJECT
 
@@ -51,12 +52,13 @@ class TViewport3D : public QOpenGLWidget {
  private:
   void ReleaseGL();
   QSize DevicePixelSize() const;
+  void DrawChildWidgets(QImage& picture);
 
   TScene3D FScene;
   TCamera* FCamera = nullptr;
   TAlphaColor FColor = claNull;
   QImage FBackground;
   bool FBackgroundChanged = false;
-  std::unique_ptr<TSceneRenderer> FRenderer;
+  std::unique_ptr<TViewRenderer> FRenderer;
   int FFramesDrawn = 0;
 };

@@ -1,0 +1,136 @@
+#include "SceneRenderer.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QtDebug>
+
+#include "Camera.h"
+#include "Light.h"
+#include "Lighting.h"
+#include "Scene3D.h"
+#include "ShaderSources.h"
+#include "Shape3D.h"
+#include "TextureUpload.h"
+
+namespace {
+
+QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunctions(); }
+
+// The first enabled light met depth-first below root.
+const TLight* FindLight(const TFmxObject& root) {
+  for (const TFmxObject* child : root.Children()) {
+    if (const auto* light = dynamic_cast<const TLight*>(child); light && light->Enabled) {
+      return light;
+    }
+    if (const TLight* found = FindLight(*child)) return found;
+  }
+  return nullptr;
+}
+
+bool BuildProgram(QOpenGLShaderProgram& program) {
+  const bool built =
+      program.addShaderFromSourceCode(QOpenGLShader::Vertex, kMeshVertexShader) &&
+      program.addShaderFromSourceCode(QOpenGLShader::Fragment, kMeshFragmentShader) &&
+      program.link();
+  if (!built) qWarning("3D view: the mesh shaders failed: %s", qPrintable(program.log()));
+  return built;
+}
+
+}  // namespace
+
+TSceneRenderer::TSceneRenderer() : FValid(BuildProgram(FProgram)) {
+  // Stands in for a missing texture, so the vertex colour alone is drawn.
+  FWhite.setFormat(QOpenGLTexture::RGBA8_UNorm);
+  FWhite.setSize(1, 1);
+  FWhite.setMipLevels(1);
+  FWhite.allocateStorage(QOpenGLTexture::BGRA, QOpenGLTexture::UInt32_RGBA8_Rev);
+  const std::uint32_t white = 0xFFFFFFFF;
+  FWhite.setData(QOpenGLTexture::BGRA, QOpenGLTexture::UInt32_RGBA8_Rev, &white);
+}
+
+TSceneRenderer::~TSceneRenderer() = default;
+
+void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize) {
+  if (!FValid || !camera || targetSize.isEmpty()) return;
+  const float aspect = float(targetSize.width()) / float(targetSize.height());
+  FSceneToClip = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
+  SetLight(scene);
+
+  QOpenGLExtraFunctions* gl = GL();
+  gl->glEnable(GL_DEPTH_TEST);
+  gl->glDepthFunc(GL_LEQUAL);
+  gl->glDepthMask(GL_TRUE);
+  gl->glEnable(GL_BLEND);
+  gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Fronts run clockwise as seen on the screen: GL_CW in window coordinates.
+  gl->glFrontFace(GL_CW);
+  gl->glCullFace(GL_BACK);
+  FProgram.bind();
+  FProgram.setUniformValue("uTexture", 0);
+  DrawChildren(scene);
+  FProgram.release();
+  gl->glDisable(GL_CULL_FACE);
+  gl->glDisable(GL_DEPTH_TEST);
+}
+
+void TSceneRenderer::SetLight(const TScene3D& scene) {
+  const TLight* light = FindLight(scene);
+  // Without a light only emissive and ambient colour remain.
+  FLightDirection = light ? light->AbsoluteDirection() : QVector3D(0, 0, 1);
+  FLightColor = light ? ColorFraction(light->Color) : QVector3D();
+}
+
+void TSceneRenderer::DrawChildren(const TFmxObject& parent) {
+  for (const TFmxObject* child : parent.Children()) {
+    const auto* element = dynamic_cast<const TControl3D*>(child);
+    if (!element || !element->Visible()) continue;
+    if (const auto* shape = dynamic_cast<const TShape3D*>(element)) DrawShape(*shape);
+    DrawChildren(*element);
+  }
+}
+
+void TSceneRenderer::DrawShape(const TShape3D& shape) {
+  const TMaterialSource* material = shape.MaterialSource();
+  if (!material || shape.Mesh().Indices.empty()) return;
+  const QMatrix4x4 meshToScene = shape.MeshToViewMatrix();
+  FProgram.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
+  FProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
+  FProgram.setUniformValue("uOpacity", shape.Opacity());
+  SetMaterial(*material);
+  if (shape.TwoSide) {
+    GL()->glDisable(GL_CULL_FACE);
+  } else {
+    GL()->glEnable(GL_CULL_FACE);
+  }
+  MeshOf(shape).Draw();
+}
+
+void TSceneRenderer::SetMaterial(const TMaterialSource& material) {
+  const auto* lit = dynamic_cast<const TLightMaterialSource*>(&material);
+  FProgram.setUniformValue("uLit", lit != nullptr);
+  if (lit) {
+    FProgram.setUniformValue("uLightDirection", FLightDirection);
+    FProgram.setUniformValue("uBaseColor",
+                             ColorFraction(lit->Emissive) + ColorFraction(lit->Ambient));
+    FProgram.setUniformValue("uDiffuseLight", FLightColor * ColorFraction(lit->Diffuse));
+  }
+  TextureOf(material).bind(0);
+}
+
+TMeshBuffers& TSceneRenderer::MeshOf(const TShape3D& shape) {
+  TMeshEntry& entry = FMeshes[&shape];
+  if (!entry.Buffers || entry.Version != shape.MeshVersion()) {
+    entry.Buffers = std::make_unique<TMeshBuffers>(shape.Mesh());
+    entry.Version = shape.MeshVersion();
+  }
+  return *entry.Buffers;
+}
+
+QOpenGLTexture& TSceneRenderer::TextureOf(const TMaterialSource& material) {
+  TTextureEntry& entry = FTextures[&material];
+  if (entry.Version != material.TextureVersion()) {
+    UploadTexture(entry.Texture, material.Texture());
+    entry.Version = material.TextureVersion();
+  }
+  return entry.Texture ? *entry.Texture : FWhite;
+}

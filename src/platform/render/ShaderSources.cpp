@@ -1,0 +1,66 @@
+#include "ShaderSources.h"
+
+const char* const kMeshVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aTexCoord;
+
+uniform mat4 uMeshToClip;
+uniform mat3 uNormalToScene;   // inverse transpose of the mesh-to-scene matrix
+uniform bool uLit;
+uniform vec3 uLightDirection;  // unit, where the light travels, scene frame
+uniform vec3 uBaseColor;       // emissive + ambient
+uniform vec3 uDiffuseLight;    // light colour * diffuse
+
+out vec4 vColor;
+out vec2 vTexCoord;
+
+void main() {
+  gl_Position = uMeshToClip * vec4(aPosition, 1.0);
+  vTexCoord = aTexCoord;
+  vColor = vec4(1.0);
+  if (uLit) {
+    vec3 n = normalize(uNormalToScene * aNormal);
+    float k = max(0.0, -dot(n, uLightDirection));
+    vColor.rgb = clamp(uBaseColor + k * uDiffuseLight, 0.0, 1.0);
+  }
+}
+)";
+
+const char* const kMeshFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec2 vTexCoord;
+
+uniform sampler2D uTexture;  // premultiplied
+uniform float uOpacity;
+
+out vec4 fragColor;
+
+void main() {
+  fragColor = vColor * texture(uTexture, vTexCoord) * uOpacity;
+}
+)";
+
+const char* const kViewQuadVertexShader = R"(#version 330 core
+uniform bool uFlipV;
+
+out vec2 vTexCoord;
+
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+  vTexCoord = uFlipV ? vec2(corner.x, 1.0 - corner.y) : corner;
+}
+)";
+
+const char* const kViewQuadFragmentShader = R"(#version 330 core
+in vec2 vTexCoord;
+
+uniform sampler2D uTexture;  // premultiplied
+
+out vec4 fragColor;
+
+void main() {
+  fragColor = texture(uTexture, vTexCoord);
+}
+)";

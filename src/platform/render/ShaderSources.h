@@ -1,0 +1,14 @@
+#pragma once
+
+// GLSL 3.30 core sources of the renderer's programs.
+
+// Meshes: per-vertex lighting (the same rule as LitVertexColor) or unlit, times the
+// premultiplied texel, times the element's opacity. Attributes: 0 position, 1 normal,
+// 2 texture coordinate.
+extern const char* const kMeshVertexShader;
+extern const char* const kMeshFragmentShader;
+
+// One texture over the whole viewport from a single triangle without attributes; v can
+// be flipped for pictures stored top row first.
+extern const char* const kViewQuadVertexShader;
+extern const char* const kViewQuadFragmentShader;

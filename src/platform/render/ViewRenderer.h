@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QOpenGLTexture>
+#include <memory>
+
+#include "MaterialSource.h"
+#include "OffscreenTarget.h"
+#include "SceneRenderer.h"
+#include "ViewQuad.h"
+
+// A 3D view's frames: the background picture stretched over the whole target (not
+// tiled, aspect not kept), then the scene, drawn into a multisampled off-screen target
+// cleared to the view's colour and laid over it with premultiplied source-over. All
+// sizes in device pixels. Needs the owning OpenGL context current for every call, its
+// destruction included.
+class TViewRenderer {
+ public:
+  TViewRenderer() = default;
+
+  // False when the shaders could not be built; nothing is drawn then.
+  bool IsValid() const { return FScene.IsValid() && FQuad.IsValid(); }
+
+  // Uploads the picture drawn behind the scene; a null picture draws none.
+  void SetBackground(const QImage& picture);
+
+  // Draws a frame into the given framebuffer of the given size.
+  void DrawFrame(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size,
+                 GLuint framebuffer);
+
+  // The scene alone rendered anew, top row first, ARGB32 premultiplied.
+  QImage RenderScene(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
+
+ private:
+  void RenderOffscreen(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
+
+  TSceneRenderer FScene;
+  TViewQuad FQuad;
+  TOffscreenTarget FTarget;
+  std::unique_ptr<QOpenGLTexture> FBackground;
+};
