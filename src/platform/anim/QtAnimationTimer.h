@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QTimer>
+
+#include "AnimationTimer.h"
+
+// The clock's timer in the running program: a QTimer of the thread that creates it.
+class TQtAnimationTimer : public TAnimationTimer {
+ public:
+  TQtAnimationTimer();
+
+  void Start(int intervalMs) override;
+  void Stop() override;
+  bool IsActive() const override;
+
+ private:
+  QTimer FTimer;
+};
