@@ -1,0 +1,127 @@
+#include <QTest>
+#include <cmath>
+
+#include "Lighting.h"
+#include "SceneTests.h"
+#include "TestScene.h"
+
+namespace {
+
+// Colour fractions in single precision; the numbers quoted to four places.
+constexpr float kTolerance = 1e-4f;
+
+// R, G and B of the globe's material: 88/255 + k * 164/255.
+float GlobeShade(float k) { return (88 + k * 164) / 255.0f; }
+
+void SetGlobeColors(TLightMaterialSource& material) {
+  material.Diffuse = 0xFFA4A4A4;
+  material.Ambient = 0xFF585858;
+  material.Emissive = claNull;
+  material.Specular = claNull;
+}
+
+}  // namespace
+
+class TLightingTests : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void colorFraction();
+  void vertexColor_data();
+  void vertexColor();
+  void clampedToOne();
+  void brightestPointFacesTheViewer_data();
+  void brightestPointFacesTheViewer();
+  void outline_data();
+  void outline();
+};
+
+void TLightingTests::colorFraction() {
+  QCOMPARE(ColorFraction(0xFF323263), QVector3D(0x32, 0x32, 0x63) / 255.0f);
+  QCOMPARE(ColorFraction(claNull), QVector3D());
+}
+
+void TLightingTests::vertexColor_data() {
+  QTest::addColumn<QVector3D>("normal");
+  QTest::addColumn<float>("shade");
+  const QVector3D light(0, 0, 1);
+  QTest::newRow("facing the light") << -light << 0.9882f;
+  QTest::newRow("edge-on") << QVector3D(1, 0, 0) << 0.3451f;
+  QTest::newRow("facing away") << light << 0.3451f;
+  QTest::newRow("60 degrees") << QVector3D(0, std::sin(1.0472f), -0.5f) << GlobeShade(0.5f);
+}
+
+void TLightingTests::vertexColor() {
+  QFETCH(QVector3D, normal);
+  QFETCH(float, shade);
+  TLightMaterialSource material;
+  SetGlobeColors(material);
+  const QVector3D color = LitVertexColor(normal, QVector3D(0, 0, 1), material, claWhite);
+  QVERIFY2((color - QVector3D(shade, shade, shade)).length() < kTolerance,
+           qPrintable(QString::number(color.x())));
+}
+
+void TLightingTests::clampedToOne() {
+  TLightMaterialSource material;
+  SetGlobeColors(material);
+  material.Emissive = 0xFF808080;
+  const QVector3D color = LitVertexColor({0, 0, -1}, {0, 0, 1}, material, claWhite);
+  QCOMPARE(color, QVector3D(1, 1, 1));
+}
+
+// However the rig is turned, the light comes from the viewer: the globe's point nearest
+// the camera has k = 1.
+void TLightingTests::brightestPointFacesTheViewer_data() {
+  QTest::addColumn<QVector3D>("rig");
+  QTest::newRow("unturned") << QVector3D(0, 0, 0);
+  QTest::newRow("Saturn tilt") << QVector3D(-5, 0, 0);
+  QTest::newRow("Uranus tilt") << QVector3D(-10, 0, -97);
+  QTest::newRow("dragged") << QVector3D(40, 123, 0);
+}
+
+void TLightingTests::brightestPointFacesTheViewer() {
+  QFETCH(QVector3D, rig);
+  TFmxObject root;
+  const TTestScene scene = BuildTestScene(root);
+  scene.Dummy->RotationAngle.SetX(rig.x());
+  scene.Dummy->RotationAngle.SetY(rig.y());
+  scene.Dummy->RotationAngle.SetZ(rig.z());
+  const QVector3D normal = scene.Camera->AbsolutePosition().normalized();
+  const QVector3D color =
+      LitVertexColor(normal, scene.Light->AbsoluteDirection(), *scene.Globe, scene.Light->Color);
+  QVERIFY(std::abs(color.x() - 0.9882f) < kTolerance);
+}
+
+// From distance D the outline's normal makes arccos(5 / D) with the direction to the
+// viewer, so k there is 5 / D.
+void TLightingTests::outline_data() {
+  QTest::addColumn<float>("distance");
+  QTest::addColumn<float>("shade");
+  QTest::newRow("at rest, 15") << 15.0f << 0.5595f;
+  QTest::newRow("at the start, 38") << 38.0f << 0.4297f;
+}
+
+void TLightingTests::outline() {
+  QFETCH(float, distance);
+  QFETCH(float, shade);
+  TFmxObject root;
+  const TTestScene scene = BuildTestScene(root);
+  scene.Camera->Position.SetZ(-distance);
+  const QVector3D eye = scene.Camera->AbsolutePosition();
+  // The tangent point from the eye in the plane of the view's x axis.
+  const float angle = std::acos(5 / distance);
+  const QVector3D toEye = eye.normalized();
+  const QVector3D normal = std::cos(angle) * toEye + std::sin(angle) * QVector3D(1, 0, 0);
+  const QVector3D outlinePoint = 5 * normal;
+  QVERIFY(std::abs(QVector3D::dotProduct(normal, eye - outlinePoint)) < kTolerance * distance);
+  const QVector3D color =
+      LitVertexColor(normal, scene.Light->AbsoluteDirection(), *scene.Globe, scene.Light->Color);
+  QVERIFY2(std::abs(color.x() - shade) < kTolerance, qPrintable(QString::number(color.x())));
+}
+
+int RunLightingTests(int argc, char** argv) {
+  TLightingTests tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "LightingTests.moc"
