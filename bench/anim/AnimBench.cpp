@@ -57,13 +57,11 @@ void RunTicks(benchmark::State& state, TBenchScene& scene) {
   scene.Redraws = 0;
   double now = 0;
   scene.Clock.SetTimeSource([&now] { return now; });
-  long long ticks = 0;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     now += 0.01;
     scene.Clock.Tick();
-    ++ticks;
   }
-  state.counters["redraws/tick"] = double(scene.Redraws) / double(ticks);
+  state.counters["redraws/tick"] = double(scene.Redraws) / double(state.iterations());
 }
 
 void TickIdle(benchmark::State& state) {
@@ -86,7 +84,7 @@ void TickSpinAndCamera(benchmark::State& state) {
 
 // 10 s of virtual time after the approach has ended and the spin was switched off.
 void StillScene(benchmark::State& state) {
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     TBenchScene scene;
     AnimateFloat(*scene.Camera, QStringLiteral("position.z"), -15, 3, TAnimationType::In,
                  TInterpolationType::Linear, scene.Clock);
