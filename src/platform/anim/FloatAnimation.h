@@ -64,6 +64,8 @@ class TFloatAnimation : public TFmxObject {
 
   TAnimationClock& FClock;
   TFloatProperty FProperty;
+  // In double: in single precision 300 steps of 10 ms add up to 2.9999976 s, and a 3 s
+  // cycle would end a tick late.
   double FElapsed = 0;
   bool FEnabled = false;
   bool FRunning = false;
