@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   xvfb xauth openbox x11-utils imagemagick fonts-dejavu-core
