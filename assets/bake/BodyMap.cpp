@@ -1,6 +1,16 @@
 #include "BodyMap.h"
 
 #include <QColor>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+
+#include "MapDetail.h"
+#include "MapGeometry.h"
+#include "MapTints.h"
+#include "ProceduralMaps.h"
 
 namespace bake {
 namespace {
@@ -8,27 +18,83 @@ namespace {
 constexpr int kWidth = 2048;
 constexpr int kHeight = 1024;
 
-// Base colour of each body index, for the generated stand-in surface.
-QColor baseColour(int bodyIndex) {
-  static const QColor colours[] = {
-      {40, 80, 150},   {190, 90, 50},   {200, 170, 130}, {150, 140, 130}, {50, 80, 200},
-      {220, 200, 150}, {170, 220, 225}, {200, 130, 60},  {200, 170, 140}, {140, 140, 140},
-      {250, 170, 50},  {230, 230, 235}, {220, 200, 90},  {220, 210, 190}};
-  return colours[bodyIndex];
+// How a body's source becomes its map. shift is the fraction of the source's
+// width by which it is turned eastward so that the specified longitude (or
+// landmark) reaches the centre column; tint adjusts the colours after.
+struct Recipe {
+  double shift = 0;
+  std::function<QRgb(QRgb, const SpherePoint&)> tint;
+};
+
+// Body index -> recipe; shifts derived from where each source puts
+// longitude 0 (sources centred on 0 or on 180) or, for the gas giants, where
+// it puts the landmark the map is placed by.
+Recipe recipe(int bodyIndex) {
+  switch (bodyIndex) {
+    case 1:
+      return {0, {}};
+    case 2:
+      return {0.39, {}};  // the Great Red Spot from 0.75 to 0.36 of the width
+    case 3:
+      return {0.5, mercuryEnhancedColour};
+    case 4:
+      return {0.055, {}};  // the dark spot to the centre
+    case 5:
+      return {0, saturnTint};
+    case 8:
+      return {0.5, {}};
+    case 11:
+      return {0, enceladusTint};
+    case 12:
+      return {0.5, {}};
+    default:
+      return {};
+  }
+}
+
+QImage generated(int bodyIndex) {
+  switch (bodyIndex) {
+    case 6:
+      return makeUranusMap();
+    case 7:
+      return makeVenusMap().mirrored(true, true);  // the half turn: south up, east left
+    case 10:
+      return makeSunMap();
+    default:
+      return {};
+  }
+}
+
+QImage readSource(const QString& path) {
+  const QImage image(path);
+  if (image.isNull()) std::fprintf(stderr, "heliora_bake: cannot read %s\n", qPrintable(path));
+  return image;
+}
+
+// The colour source resampled and tinted; a second source lends its fine
+// relief (finer than the colour source's own pixels, about 4 map pixels).
+QImage fromSources(int bodyIndex, const QStringList& sources) {
+  const Recipe r = recipe(bodyIndex);
+  const QImage colour = readSource(sources[0]);
+  if (colour.isNull()) return {};
+  QImage map = resampleMap(colour, kWidth, kHeight, r.shift);
+  if (sources.size() > 1) {
+    const QImage relief = readSource(sources[1]);
+    if (relief.isNull()) return {};
+    addFineDetail(map, resampleMap(relief, kWidth, kHeight, r.shift), 3, 0.8);
+  }
+  if (r.tint) applyTint(map, r.tint);
+  return map;
 }
 
 }  // namespace
 
-QImage makeBodyMap(int bodyIndex, const QString& source) {
-  Q_UNUSED(source);
+QImage makeBodyMap(int bodyIndex, const QStringList& sources) {
   if (bodyIndex < 0 || bodyIndex > 13) return {};
-  QImage map(kWidth, kHeight, QImage::Format_ARGB32);
-  const QColor base = baseColour(bodyIndex);
-  for (int y = 0; y < kHeight; ++y) {
-    const QColor row = base.lighter(80 + 40 * y / kHeight);
-    auto* line = reinterpret_cast<QRgb*>(map.scanLine(y));
-    std::fill(line, line + kWidth, row.rgba());
-  }
+  QImage map = sources.isEmpty() ? generated(bodyIndex) : fromSources(bodyIndex, sources);
+  if (map.isNull()) return {};
+  joinSides(map);
+  evenPoles(map);
   return map;
 }
 

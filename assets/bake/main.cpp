@@ -2,7 +2,7 @@
 // icon resource) into the build tree. Run by CMake, one command per output:
 //   heliora_bake background <out.png> <milky-way source>
 //   heliora_bake ring-saturn|ring-uranus <out.png>
-//   heliora_bake map <body index> <out.png> [map source]
+//   heliora_bake map <body index> <out.png> [colour source [relief source]]
 //   heliora_bake about <out.png>
 //   heliora_bake icon <size> <out.png>
 //   heliora_bake ico <out.ico>
@@ -29,7 +29,7 @@ bool bakeIndexed(const QString& kind, const QStringList& args) {
   bool ok = false;
   const int number = args.value(0).toInt(&ok);
   if (!ok || args.size() < 2) return false;
-  if (kind == "map") return bake::writePng(bake::makeBodyMap(number, args.value(2)), args[1]);
+  if (kind == "map") return bake::writePng(bake::makeBodyMap(number, args.mid(2)), args[1]);
   if (kind == "icon") return bake::writePng(bake::makeIcon(number), args[1]);
   return false;
 }

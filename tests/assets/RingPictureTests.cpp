@@ -48,7 +48,6 @@ void TestAssets::ringAlphaAtRadius_data() {
       {"saturn nearly clear", kSaturn, 0.98, 0, 9},
       {"saturn hairline", kSaturn, 0.9955, 10, 18},
       {"saturn rim", kSaturn, 0.9995, 0, 0},
-      {"saturn corners", kSaturn, 1.40, 0, 0},
       {"uranus inside", kUranus, 0.80, 0, 0},
       {"uranus innermost ringlets", kUranus, 0.811, 30, 67},
       {"uranus broad band", kUranus, 0.86, 9, 45},
@@ -58,7 +57,6 @@ void TestAssets::ringAlphaAtRadius_data() {
       {"uranus clear gap to", kUranus, 0.9468, 0, 0},
       {"uranus outermost ring", kUranus, 0.975, 40, 60},
       {"uranus beyond", kUranus, 0.985, 0, 0},
-      {"uranus corners", kUranus, 1.40, 0, 0},
   };
   for (const auto& row : rows)
     QTest::newRow(row.name) << row.path << row.fraction << row.low << row.high;
@@ -115,11 +113,14 @@ void TestAssets::ringIsBlackWhereClear_data() {
   QTest::newRow("uranus") << kUranus;
 }
 
-// Colour at alpha 0 is black, so nothing bleeds in when filtered premultiplied.
+// The corners are clear, and colour at alpha 0 is black, so nothing bleeds
+// in when the picture is filtered premultiplied.
 void TestAssets::ringIsBlackWhereClear() {
   QFETCH(QString, path);
   const QImage& image = picture(path);
   QVERIFY(!image.isNull());
+  for (const QPoint corner : {QPoint(0, 0), QPoint(4095, 0), QPoint(0, 4095), QPoint(4095, 4095)})
+    QCOMPARE(alphaAt(image, corner.x(), corner.y()), 0);
   for (int y = 0; y < image.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x)

@@ -22,4 +22,28 @@ class TestAssets : public QObject {
   void ringIsCircular_data();
   void ringIsCircular();
   void uranusRingletsAreNeutralGrey();
+
+  // BodyMapTests.cpp
+  void mapSidesMeet_data();
+  void mapSidesMeet();
+  void mapPolesAreUniform_data();
+  void mapPolesAreUniform();
+  void uranusRowsAreUniform();
+
+  // MapLandmarkTests.cpp
+  void marsVolcanoPlacesTheMap();
+  void ioRedRingPlacesTheMap();
+  void venusBrightestNearBottomCentre();
+  void mapColours_data();
+  void mapColours();
+
+  // SkyAndEmblemTests.cpp
+  void backgroundBand();
+  void backgroundMeanColours();
+  void aboutAlphaShares();
+  void aboutFitsItsBox();
+  void iconCorners_data();
+  void iconCorners();
+  void iconGradient_data();
+  void iconGradient();
 };

@@ -1,0 +1,62 @@
+#include "MapTints.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Noise.h"
+
+namespace bake {
+namespace {
+
+int channel(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
+
+// 0 below edge0, 1 above edge1, smooth between.
+double smoothstep(double edge0, double edge1, double v) {
+  const double t = std::clamp((v - edge0) / (edge1 - edge0), 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
+QRgb blend(QRgb pixel, double r, double g, double b, double amount) {
+  return qRgb(channel(qRed(pixel) + amount * (r - qRed(pixel))),
+              channel(qGreen(pixel) + amount * (g - qGreen(pixel))),
+              channel(qBlue(pixel) + amount * (b - qBlue(pixel))));
+}
+
+double degrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+}  // namespace
+
+void applyTint(QImage& map, const std::function<QRgb(QRgb, const SpherePoint&)>& tint) {
+  forRowsInParallel(map.height(), [&](int y) {
+    auto* line = reinterpret_cast<QRgb*>(map.scanLine(y));
+    for (int x = 0; x < map.width(); ++x)
+      line[x] = tint(line[x], spherePoint(x, y, map.width(), map.height()));
+  });
+}
+
+QRgb mercuryEnhancedColour(QRgb pixel, const SpherePoint& p) {
+  static const Noise terrain(41);
+  const double level = qGray(pixel) / 128.0;
+  const double t = 0.5 + 1.8 * terrain.fractal(p.x * 2.5, p.y * 2.5, p.z * 2.5, 4);
+  const double mixT = std::clamp(t, 0.0, 1.0);
+  const double r = level * (98 + mixT * (178 - 98)), g = level * (112 + mixT * (140 - 112)),
+               b = level * (138 + mixT * (102 - 138));
+  const double rays = smoothstep(150, 215, qGray(pixel));
+  return blend(qRgb(channel(r), channel(g), channel(b)), 235, 235, 232, rays);
+}
+
+QRgb saturnTint(QRgb pixel, const SpherePoint& p) {
+  const double latitude = degrees(p.latitude);
+  const QRgb north = blend(pixel, 150, 162, 138, 0.75 * smoothstep(62, 86, latitude));
+  return blend(north, 168, 148, 160, 0.55 * smoothstep(-45, -85, latitude));
+}
+
+QRgb enceladusTint(QRgb pixel, const SpherePoint& p) {
+  const double south = smoothstep(-25, -80, degrees(p.latitude));
+  return qRgb(channel(qRed(pixel) * (1 - 0.12 * south)),
+              channel(qGreen(pixel) * (1 - 0.04 * south)),
+              channel(qBlue(pixel) * (1 + 0.06 * south)));
+}
+
+}  // namespace bake

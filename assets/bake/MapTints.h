@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+
+#include "MapGeometry.h"
+
+namespace bake {
+
+// Colour adjustments of source maps, pixel by pixel with the pixel's place
+// on the sphere, so that each map shows its body as described.
+void applyTint(QImage& map, const std::function<QRgb(QRgb, const SpherePoint&)>& tint);
+
+// Enhanced colour for Mercury's grey mosaic: regions of blue-grey and of
+// tan-orange terrain, the bright rayed craters kept near white.
+QRgb mercuryEnhancedColour(QRgb pixel, const SpherePoint& p);
+
+// Saturn's poles: grey-green along the top edge, greyish mauve toward the bottom.
+QRgb saturnTint(QRgb pixel, const SpherePoint& p);
+
+// Enceladus: a bluish tint toward the south polar region.
+QRgb enceladusTint(QRgb pixel, const SpherePoint& p);
+
+}  // namespace bake

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+// Mean of each channel over a rectangle of the picture: red, green, blue.
+struct MeanColour {
+  double r = 0, g = 0, b = 0;
+  double grey() const { return (r + g + b) / 3; }
+};
+MeanColour meanColour(const QImage& image, const QRect& area);
+
+// Variance of the grey level (mean of the channels) over a rectangle.
+double greyVariance(const QImage& image, const QRect& area);
+
+// The square block of side `block` (on a grid of that step) inside `area`
+// whose score is highest; score is called with each block's rectangle.
+template <typename Score>
+QRect bestBlock(const QRect& area, int block, Score score) {
+  QRect best;
+  double bestScore = -1e300;
+  for (int y = area.top(); y + block <= area.bottom() + 1; y += block)
+    for (int x = area.left(); x + block <= area.right() + 1; x += block) {
+      const QRect r(x, y, block, block);
+      const double s = score(r);
+      if (s > bestScore) {
+        bestScore = s;
+        best = r;
+      }
+    }
+  return best;
+}
