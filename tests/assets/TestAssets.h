@@ -46,4 +46,8 @@ class TestAssets : public QObject {
   void iconCorners();
   void iconGradient_data();
   void iconGradient();
+
+  // WindowsIconTests.cpp
+  void windowsIconImages_data();
+  void windowsIconImages();
 };
