@@ -1,0 +1,76 @@
+#include "Control.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QWidget>
+#include <cmath>
+
+#include "Menu.h"
+#include "TabOrder.h"
+
+TControl::TControl(QWidget& widget) : Position([this] { Place(); }), FWidget(widget) {}
+
+void TControl::Place() {
+  // Edges are rounded, not the size, so neighbours that touch stay touching.
+  const int left = static_cast<int>(std::lround(Position.X()));
+  const int top = static_cast<int>(std::lround(Position.Y()));
+  const int right = static_cast<int>(std::lround(Position.X() + FWidth));
+  const int bottom = static_cast<int>(std::lround(Position.Y() + FHeight));
+  FWidget.setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+void TControl::SetWidth(float v) {
+  if (FWidth == v) return;
+  FWidth = v;
+  Place();
+}
+
+void TControl::SetHeight(float v) {
+  if (FHeight == v) return;
+  FHeight = v;
+  Place();
+}
+
+void TControl::SetBounds(const QRectF& bounds) {
+  FWidth = static_cast<float>(bounds.width());
+  FHeight = static_cast<float>(bounds.height());
+  Position.SetPoint({static_cast<float>(bounds.x()), static_cast<float>(bounds.y())});
+  Place();
+}
+
+TAlignLayout TControl::Align() const { return AlignOf(FWidget); }
+
+void TControl::SetAlign(TAlignLayout align) { SetAlignOf(FWidget, align); }
+
+void TControl::SetVisible(bool visible) {
+  FVisible = visible;
+  FWidget.setVisible(visible);
+}
+
+void TControl::SetOpacity(float opacity) {
+  FOpacity = opacity;
+  if (opacity >= 1) {
+    FWidget.setGraphicsEffect(nullptr);
+    return;
+  }
+  auto* effect = qobject_cast<QGraphicsOpacityEffect*>(FWidget.graphicsEffect());
+  if (!effect) {
+    effect = new QGraphicsOpacityEffect(&FWidget);
+    FWidget.setGraphicsEffect(effect);
+  }
+  effect->setOpacity(opacity);
+}
+
+void TControl::SetHitTest(bool on) {
+  FHitTest = on;
+  FWidget.setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+}
+
+void TControl::SetTabOrder(int order) {
+  if (FTabOrder == order) return;
+  FTabOrder = order;
+  ApplyTabOrder(*FWidget.window());
+}
+
+TPopupMenu* TControl::PopupMenu() const { return PopupMenuOf(FWidget); }
+
+void TControl::SetPopupMenu(TPopupMenu* menu) { SetPopupMenuOf(FWidget, menu); }

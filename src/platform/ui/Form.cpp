@@ -1,0 +1,202 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+#include "Align.h"
+#include "Application.h"
+#include "FormBuilder.h"
+#include "Picture.h"
+#include "TabOrder.h"
+#include "Viewport3D.h"
+
+namespace {
+
+// The 3D view that covers the whole client area, if there is one: it draws the fill.
+TViewport3D* ClientView(QWidget& form) {
+  for (auto* view : form.findChildren<TViewport3D*>(Qt::FindDirectChildrenOnly)) {
+    if (AlignOf(*view) == TAlignLayout::Client) return view;
+  }
+  return nullptr;
+}
+
+// The top-left corner that centres a window of size on area, rounded to whole pixels.
+QPoint CentredOn(const QRect& area, const QSize& size) {
+  return {area.x() + static_cast<int>(std::lround((area.width() - size.width()) / 2.0)),
+          area.y() + static_cast<int>(std::lround((area.height() - size.height()) / 2.0))};
+}
+
+// A sizeable window with every title-bar button is a plain window; any other gets exactly
+// the buttons it names (a fixed-size window never offers to maximise).
+Qt::WindowFlags WindowFlagsFor(TFormBorderStyle style, TBorderIcons icons) {
+  const TBorderIcons all = TBorderIcon::SystemMenu | TBorderIcon::Minimize | TBorderIcon::Maximize;
+  if (style == TFormBorderStyle::Sizeable && icons == all) return Qt::Window;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (icons.testFlag(TBorderIcon::SystemMenu)) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  }
+  if (icons.testFlag(TBorderIcon::Minimize)) flags |= Qt::WindowMinimizeButtonHint;
+  if (icons.testFlag(TBorderIcon::Maximize) && style == TFormBorderStyle::Sizeable) {
+    flags |= Qt::WindowMaximizeButtonHint;
+  }
+  return flags;
+}
+
+}  // namespace
+
+TForm::TForm() : QWidget(nullptr) {}
+
+TForm::~TForm() {
+  // The 3D views go first: their scenes refer to the materials in FComponents.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void TForm::Create() {
+  BuildForm(*this, Definition());
+  RealignChildren(*this);
+  ApplyTabOrder(*this);
+  if (OnCreate) OnCreate(this);
+  NotifyResize(true);
+}
+
+void TForm::SetClientWidth(int width) { SetClientSize({width, height()}); }
+
+void TForm::SetClientHeight(int height) { SetClientSize({width(), height}); }
+
+void TForm::SetClientSize(QSize size) {
+  // A fixed size holds only until the definition or the program sets another.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(size);
+  ApplyWindowFlags();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  FBorderStyle = style;
+  ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  FBorderIcons = icons;
+  ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+  const Qt::WindowFlags flags = WindowFlagsFor(FBorderStyle, FBorderIcons);
+  if (windowFlags() != flags) {
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown) show();
+  }
+  if (FBorderStyle == TFormBorderStyle::Single) {
+    setFixedSize(size());
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+void TForm::SetFullScreen(bool on) {
+  if (FFullScreen == on) return;
+  FFullScreen = on;
+  if (!isVisible()) return;
+  if (on) {
+    EnterFullScreen();
+  } else {
+    LeaveFullScreen();
+  }
+}
+
+void TForm::EnterFullScreen() {
+  FSavedState = windowState() & ~Qt::WindowFullScreen;
+  if (FSavedState == Qt::WindowNoState) FSavedGeometry = geometry();
+  showFullScreen();
+}
+
+void TForm::LeaveFullScreen() {
+  setWindowState(FSavedState);
+  if (FSavedState == Qt::WindowNoState && FSavedGeometry.isValid()) setGeometry(FSavedGeometry);
+  show();
+}
+
+void TForm::SetFill(const TFill& fill) {
+  FFill = fill;
+  FFillPicture = {};
+  FFillGiven = false;
+  if (isVisible()) HandFillToView();
+  update();
+}
+
+const QImage& TForm::FillPicture() {
+  if (FFillPicture.isNull() && FFill.Kind == TBrushKind::Bitmap) {
+    FFillPicture = DecodePicture(FFill.BitmapPath);
+  }
+  return FFillPicture;
+}
+
+void TForm::HandFillToView() {
+  if (FFillGiven) return;
+  TViewport3D* view = ClientView(*this);
+  if (!view) return;
+  view->SetBackground(FillPicture());
+  FFillGiven = true;
+}
+
+void TForm::Show() {
+  if (!FShownBefore) {
+    PlaceForFirstShow();
+    FShownBefore = true;
+  }
+  show();
+  if (FFullScreen && !isFullScreen()) EnterFullScreen();
+  raise();
+  activateWindow();
+}
+
+void TForm::PlaceForFirstShow() {
+  if (Position == TFormPosition::ScreenCenter) {
+    move(CentredOn(screen()->availableGeometry(), size()));
+  } else if (Position == TFormPosition::MainFormCenter) {
+    TForm* main = Application->MainForm();
+    if (main && main != this) move(CentredOn(main->frameGeometry(), size()));
+  }
+}
+
+void TForm::SetActive(bool active) {
+  if (!active || isActiveWindow()) return;
+  raise();
+  activateWindow();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  RealignChildren(*this);
+  NotifyResize(false);
+}
+
+void TForm::NotifyResize(bool always) {
+  if (!always && size() == FNotifiedSize) return;
+  FNotifiedSize = size();
+  if (OnResize) OnResize(this);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  HandFillToView();
+}
+
+void TForm::paintEvent(QPaintEvent*) {
+  if (FFill.Kind != TBrushKind::Bitmap || ClientView(*this)) return;
+  const QImage& picture = FillPicture();
+  if (picture.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(rect(), picture);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (Application->MainForm() == this) Application->Terminate();
+}

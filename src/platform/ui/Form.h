@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "Definition.h"
+#include "FmxObject.h"
+#include "Published.h"
+#include "Types.h"
+
+class TStyleBook;
+
+// Where a window is placed when first shown: where it is (Designed), centred on the
+// screen, or centred on the main window.
+enum class TFormPosition { Designed, ScreenCenter, MainFormCenter };
+
+// Sizeable: a frame the user can resize; Single: a title bar and a fixed size.
+enum class TFormBorderStyle { Sizeable, Single };
+
+enum class TBorderIcon { SystemMenu = 1, Minimize = 2, Maximize = 4 };
+Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TBorderIcons)
+
+// The window's background. A bitmap is stretched over the whole client area (TileStretch)
+// and decoded when the window is first shown.
+enum class TBrushKind { None, Bitmap };
+enum class TWrapMode { TileStretch };
+struct TFill {
+  TBrushKind Kind = TBrushKind::None;
+  QString BitmapPath;
+  TWrapMode WrapMode = TWrapMode::TileStretch;
+};
+
+// A top-level window built from its window definition. Sizes are logical pixels of the
+// client area. The resize handler runs after every change of the client size, once the
+// aligned children have been laid out anew.
+class TForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm();
+  ~TForm() override;
+
+  virtual const TFormDefinition& Definition() const = 0;
+  // Creates the elements of the definition, then runs OnCreate, then OnResize once.
+  void Create();
+
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& caption) { setWindowTitle(caption); }
+  int ClientWidth() const { return width(); }
+  int ClientHeight() const { return height(); }
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+
+  TFormPosition Position = TFormPosition::Designed;
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle style);
+  TBorderIcons BorderIcons() const { return FBorderIcons; }
+  void SetBorderIcons(TBorderIcons icons);
+
+  bool FullScreen() const { return FFullScreen; }
+  // On: remembers the window state and, in the normal state, place and size, then covers
+  // the whole screen without a border. Off: brings them back. Before the first showing it
+  // only records the wish.
+  void SetFullScreen(bool on);
+
+  const TFill& Fill() const { return FFill; }
+  void SetFill(const TFill& fill);
+
+  TStyleBook* StyleBook = nullptr;
+
+  // Shows the window, placed by Position the first time.
+  void Show();
+  void Hide() { hide(); }
+  bool Active() const { return isActiveWindow(); }
+  void SetActive(bool active);
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnResize;
+
+  TPublished& Published() { return FPublished; }
+  // Owner of the window's scene-side elements that are not in a 3D view (materials).
+  TFmxObject& Components() { return FComponents; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void SetClientSize(QSize size);
+  void NotifyResize(bool always);
+  void PlaceForFirstShow();
+  void ApplyWindowFlags();
+  void EnterFullScreen();
+  void LeaveFullScreen();
+  const QImage& FillPicture();
+  void HandFillToView();
+
+  TPublished FPublished;
+  TFmxObject FComponents;
+  TFormBorderStyle FBorderStyle = TFormBorderStyle::Sizeable;
+  TBorderIcons FBorderIcons =
+      TBorderIcon::SystemMenu | TBorderIcon::Minimize | TBorderIcon::Maximize;
+  bool FFullScreen = false;
+  bool FShownBefore = false;
+  Qt::WindowStates FSavedState;
+  QRect FSavedGeometry;
+  TFill FFill;
+  QImage FFillPicture;
+  bool FFillGiven = false;
+  QSize FNotifiedSize;
+};

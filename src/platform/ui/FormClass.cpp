@@ -1,0 +1,70 @@
+// The settings and events of a window itself in its definition.
+#include "ClassRegistrations.h"
+#include "Components.h"
+#include "Form.h"
+#include "SettingValues.h"
+
+namespace {
+
+TBorderIcons BorderIconsValue(const QVariant& value) {
+  TBorderIcons icons;
+  for (const QString& name : StringListValue(value)) {
+    icons |= EnumValue<TBorderIcon>(name, {{"SystemMenu", TBorderIcon::SystemMenu},
+                                           {"Minimize", TBorderIcon::Minimize},
+                                           {"Maximize", TBorderIcon::Maximize}});
+  }
+  return icons;
+}
+
+void AddFillSettings(TElementClass& cls) {
+  AddSetting<TForm>(cls, "Fill.Kind", [](TForm& form, const QVariant& v) {
+    TFill fill = form.Fill();
+    fill.Kind =
+        EnumValue<TBrushKind>(v, {{"None", TBrushKind::None}, {"Bitmap", TBrushKind::Bitmap}});
+    form.SetFill(fill);
+  });
+  AddSetting<TForm>(cls, "Fill.Bitmap", [](TForm& form, const QVariant& v) {
+    TFill fill = form.Fill();
+    fill.BitmapPath = StringValue(v);
+    form.SetFill(fill);
+  });
+  AddSetting<TForm>(cls, "Fill.WrapMode", [](TForm& form, const QVariant& v) {
+    TFill fill = form.Fill();
+    fill.WrapMode = EnumValue<TWrapMode>(v, {{"TileStretch", TWrapMode::TileStretch}});
+    form.SetFill(fill);
+  });
+}
+
+void AddWindowSettings(TElementClass& cls) {
+  AddSetting<TForm>(cls, "Caption",
+                    [](TForm& f, const QVariant& v) { f.SetCaption(StringValue(v)); });
+  AddSetting<TForm>(cls, "ClientWidth",
+                    [](TForm& f, const QVariant& v) { f.SetClientWidth(IntValue(v)); });
+  AddSetting<TForm>(cls, "ClientHeight",
+                    [](TForm& f, const QVariant& v) { f.SetClientHeight(IntValue(v)); });
+  AddSetting<TForm>(cls, "Position", [](TForm& f, const QVariant& v) {
+    f.Position = EnumValue<TFormPosition>(v, {{"Designed", TFormPosition::Designed},
+                                              {"ScreenCenter", TFormPosition::ScreenCenter},
+                                              {"MainFormCenter", TFormPosition::MainFormCenter}});
+  });
+  AddSetting<TForm>(cls, "FullScreen",
+                    [](TForm& f, const QVariant& v) { f.SetFullScreen(BoolValue(v)); });
+  AddSetting<TForm>(cls, "BorderStyle", [](TForm& f, const QVariant& v) {
+    f.SetBorderStyle(EnumValue<TFormBorderStyle>(
+        v, {{"Sizeable", TFormBorderStyle::Sizeable}, {"Single", TFormBorderStyle::Single}}));
+  });
+  AddSetting<TForm>(cls, "BorderIcons",
+                    [](TForm& f, const QVariant& v) { f.SetBorderIcons(BorderIconsValue(v)); });
+  AddReference<TForm, TStyleBook>(cls, "StyleBook",
+                                  [](TForm& f, TStyleBook* book) { f.StyleBook = book; });
+}
+
+}  // namespace
+
+void RegisterFormClass(TElementClasses& classes) {
+  TElementClass& form = classes.Add("TForm", {});
+  AddWindowSettings(form);
+  AddFillSettings(form);
+  AddNotifyEvent<TForm>(form, "OnCreate", &TForm::OnCreate);
+  AddNotifyEvent<TForm>(form, "OnResize", &TForm::OnResize);
+}

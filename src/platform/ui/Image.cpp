@@ -1,0 +1,37 @@
+#include "Image.h"
+
+#include <QPainter>
+
+#include "Picture.h"
+
+TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
+  SetWidth(100);
+  SetHeight(100);
+}
+
+void TImage::SetBitmap(const QImage& picture) {
+  FPath.clear();
+  FPicture = picture;
+  update();
+}
+
+void TImage::SetBitmapPath(const QString& path) {
+  FPath = path;
+  FPicture = {};
+  update();
+}
+
+const QImage& TImage::Bitmap() {
+  if (!FPath.isEmpty() && FPicture.isNull()) FPicture = DecodePicture(FPath);
+  return FPicture;
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  const QImage& picture = Bitmap();
+  if (picture.isNull()) return;
+  const QSizeF fitted = QSizeF(picture.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+  const QPointF corner((width() - fitted.width()) / 2, (height() - fitted.height()) / 2);
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(corner, fitted), picture);
+}

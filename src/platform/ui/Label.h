@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+#include "TextControl.h"
+
+// A styled single text: left-aligned and vertically centred, word wrap on, no keyboard
+// focus and no part in hit-testing unless told otherwise.
+class TLabel : public QLabel, public TTextControl {
+  Q_OBJECT
+
+ public:
+  explicit TLabel(QWidget* parent = nullptr);
+
+  QString Text() const override { return text(); }
+  void SetText(const QString& text) override { setText(text); }
+
+ protected:
+  void ApplyTextSettings() override;
+};

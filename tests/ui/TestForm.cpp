@@ -1,0 +1,41 @@
+#include "TestForm.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+QString WritePicture(const QImage& picture, const QString& name) {
+  static QTemporaryDir folder;
+  const QString path = folder.filePath(name);
+  picture.save(path, "PNG");
+  return path;
+}
+
+QImage SolidPicture(int width, int height, QColor colour) {
+  QImage picture(width, height, QImage::Format_ARGB32);
+  picture.fill(colour);
+  return picture;
+}
+
+bool ShowAndExpose(TForm& form) {
+  form.Show();
+  return QTest::qWaitForWindowExposed(&form);
+}
+
+QStringList FocusChain(QWidget& window) {
+  QStringList names;
+  for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+    if (w->focusPolicy() & Qt::TabFocus) names << w->objectName();
+  }
+  return names;
+}
+
+void WaitForWindowManager() {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    QProcess probe;
+    probe.start("xprop", {"-root", "_OB_THEME"});
+    probe.waitForFinished();
+    if (probe.readAllStandardOutput().contains('=')) return;
+    QTest::qWait(25);
+  }
+}

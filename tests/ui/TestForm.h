@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "Form.h"
+
+// A window whose definition the test gives; the test publishes its fields and handlers
+// before calling Create().
+class TTestForm : public TForm {
+ public:
+  explicit TTestForm(TFormDefinition definition) : FDefinition(std::move(definition)) {}
+
+  const TFormDefinition& Definition() const override { return FDefinition; }
+
+ private:
+  TFormDefinition FDefinition;
+};
+
+// Writes picture as a PNG file in the test's temporary folder and returns its path.
+QString WritePicture(const QImage& picture, const QString& name);
+
+// A picture of one colour.
+QImage SolidPicture(int width, int height, QColor colour);
+
+// Shows the window and waits until it is on the screen.
+bool ShowAndExpose(TForm& form);
+
+// The names of the widgets that the Tab key visits, in order, starting after window.
+QStringList FocusChain(QWidget& window);
+
+// Waits until the headless display's window manager has finished starting: a window
+// mapped before then may never be managed, so never shown. Openbox sets _OB_THEME last.
+void WaitForWindowManager();

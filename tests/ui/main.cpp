@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "Suites.h"
+#include "TestForm.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  WaitForWindowManager();
+  int status = 0;
+  status |= RunControlTests(argc, argv);
+  status |= RunFormTests(argc, argv);
+  status |= RunImageListTests(argc, argv);
+  status |= RunApplicationTests(argc, argv);
+  return status;
+}
