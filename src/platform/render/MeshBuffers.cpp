@@ -2,6 +2,7 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -12,9 +13,29 @@ void SetAttribute(QOpenGLExtraFunctions* gl, GLuint location, int size, std::siz
                             reinterpret_cast<const void*>(offset));
 }
 
+bool Before(const QVector3D& a, const QVector3D& b) {
+  if (a.x() != b.x()) return a.x() < b.x();
+  if (a.y() != b.y()) return a.y() < b.y();
+  return a.z() < b.z();
+}
+
+// Each triangle's indices sorted by vertex position. Coincident triangles (the ring's
+// two faces) then reach the rasteriser in the same order and get the same depth to the
+// last bit, so both pass the less-or-equal test; their winding is lost.
+std::vector<std::uint32_t> SortedIndices(const TMeshData& mesh) {
+  std::vector<std::uint32_t> indices = mesh.Indices;
+  for (auto t = indices.begin(); t + 2 < indices.end(); t += 3) {
+    std::sort(t, t + 3, [&mesh](std::uint32_t a, std::uint32_t b) {
+      return Before(mesh.Vertices[a].Position, mesh.Vertices[b].Position);
+    });
+  }
+  return indices;
+}
+
 }  // namespace
 
-TMeshBuffers::TMeshBuffers(const TMeshData& mesh) : FIndexCount(int(mesh.Indices.size())) {
+TMeshBuffers::TMeshBuffers(const TMeshData& mesh, TWinding winding)
+    : FWinding(winding), FIndexCount(int(mesh.Indices.size())) {
   static_assert(sizeof(TMeshVertex) == 8 * sizeof(float), "vertices are packed floats");
   QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
   FVertexArray.create();
@@ -24,7 +45,9 @@ TMeshBuffers::TMeshBuffers(const TMeshData& mesh) : FIndexCount(int(mesh.Indices
   FVertices.allocate(mesh.Vertices.data(), int(mesh.Vertices.size() * sizeof(TMeshVertex)));
   FIndices.create();
   FIndices.bind();
-  FIndices.allocate(mesh.Indices.data(), int(mesh.Indices.size() * sizeof(std::uint32_t)));
+  const std::vector<std::uint32_t> indices =
+      winding == TWinding::Free ? SortedIndices(mesh) : mesh.Indices;
+  FIndices.allocate(indices.data(), int(indices.size() * sizeof(std::uint32_t)));
   SetAttribute(gl, 0, 3, offsetof(TMeshVertex, Position));
   SetAttribute(gl, 1, 3, offsetof(TMeshVertex, Normal));
   SetAttribute(gl, 2, 2, offsetof(TMeshVertex, TexCoord));

@@ -119,8 +119,10 @@ void TSceneRenderer::SetMaterial(const TMaterialSource& material) {
 
 TMeshBuffers& TSceneRenderer::MeshOf(const TShape3D& shape) {
   TMeshEntry& entry = FMeshes[&shape];
-  if (!entry.Buffers || entry.Version != shape.MeshVersion()) {
-    entry.Buffers = std::make_unique<TMeshBuffers>(shape.Mesh());
+  const TWinding winding = shape.TwoSide ? TWinding::Free : TWinding::Keep;
+  if (!entry.Buffers || entry.Version != shape.MeshVersion() ||
+      entry.Buffers->Winding() != winding) {
+    entry.Buffers = std::make_unique<TMeshBuffers>(shape.Mesh(), winding);
     entry.Version = shape.MeshVersion();
   }
   return *entry.Buffers;

@@ -12,13 +12,15 @@ uniform vec3 uLightDirection;  // unit, where the light travels, scene frame
 uniform vec3 uBaseColor;       // emissive + ambient
 uniform vec3 uDiffuseLight;    // light colour * diffuse
 
-out vec4 vColor;
-out vec2 vTexCoord;
+// Centroid: a pixel on a triangle's edge takes its colour and texel from inside the
+// triangle, never from beyond it (across the map's seam, say).
+centroid out vec4 vColor;
+centroid out vec2 vTexCoord;
 
 void main() {
   gl_Position = uMeshToClip * vec4(aPosition, 1.0);
   vTexCoord = aTexCoord;
-  vColor = vec4(1.0);
+  vColor = vec4(1.0);  // unused when unlit
   if (uLit) {
     vec3 n = normalize(uNormalToScene * aNormal);
     float k = max(0.0, -dot(n, uLightDirection));
@@ -28,16 +30,19 @@ void main() {
 )";
 
 const char* const kMeshFragmentShader = R"(#version 330 core
-in vec4 vColor;
-in vec2 vTexCoord;
+centroid in vec4 vColor;
+centroid in vec2 vTexCoord;
 
 uniform sampler2D uTexture;  // premultiplied
+uniform bool uLit;
 uniform float uOpacity;
 
 out vec4 fragColor;
 
 void main() {
-  fragColor = vColor * texture(uTexture, vTexCoord) * uOpacity;
+  // Unlit, the texel is taken as it is: interpolating a constant white is not exact.
+  vec4 texel = texture(uTexture, vTexCoord);
+  fragColor = (uLit ? vColor * texel : texel) * uOpacity;
 }
 )";
 

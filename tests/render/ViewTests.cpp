@@ -1,0 +1,257 @@
+#include <QLabel>
+#include <QOpenGLContext>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "RenderFixture.h"
+#include "RenderTests.h"
+
+namespace {
+
+// Long enough for any stray repaint to arrive; nothing is timed.
+constexpr int kSettleMs = 300;
+
+QVector4D Rgba(QRgb value) {
+  return QVector4D(qRed(value), qGreen(value), qBlue(value), qAlpha(value));
+}
+
+float MaxDifference(const QVector4D& a, const QVector4D& b) {
+  const QVector4D d = a - b;
+  return std::max({std::abs(d.x()), std::abs(d.y()), std::abs(d.z()), std::abs(d.w())});
+}
+
+using TChange = std::function<void(TRenderFixture&)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TChange)
+
+class TViewTests : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void openGL33Core();
+  void drawsInDevicePixels_data();
+  void drawsInDevicePixels();
+  void screenshotIsTransparentAroundTheGlobe();
+  void screenshotHoldsVisibleChildren_data();
+  void screenshotHoldsVisibleChildren();
+  void backgroundStretchedBehindTheScene();
+  void sceneComposedOverTheBackground();
+  void requestsMergeIntoOneFrame();
+  void redrawsOnlyWhenAsked_data();
+  void redrawsOnlyWhenAsked();
+  void drawsAgainInANewContext();
+
+ private:
+  // Waits until the frames the window system asked for have been drawn.
+  int SettledFrames();
+
+  std::unique_ptr<TRenderFixture> F;
+};
+
+void TViewTests::initTestCase() { F = std::make_unique<TRenderFixture>(); }
+
+void TViewTests::init() {
+  F->Reset();
+  F->View().SetBackground(QImage());
+}
+
+int TViewTests::SettledFrames() {
+  QTest::qWait(kSettleMs);
+  return F->View().FramesDrawn();
+}
+
+void TViewTests::openGL33Core() {
+  const QSurfaceFormat format = F->View().context()->format();
+  QVERIFY(format.version() >= qMakePair(3, 3));
+  QCOMPARE(format.profile(), QSurfaceFormat::CoreProfile);
+}
+
+// Logical size times the display scale, rounded: 333 x 201 at 1.5 is 500 x 302.
+void TViewTests::drawsInDevicePixels_data() {
+  QTest::addColumn<QSize>("logicalSize");
+  QTest::newRow("400 x 300") << QSize(400, 300);
+  QTest::newRow("333 x 201") << QSize(333, 201);
+}
+
+void TViewTests::drawsInDevicePixels() {
+  QFETCH(QSize, logicalSize);
+  F->SetViewSize(logicalSize);
+  const qreal scale = F->View().devicePixelRatioF();
+  QCOMPARE(scale, qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                      ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                      : 1.0);
+  const QSize device(qRound(logicalSize.width() * scale), qRound(logicalSize.height() * scale));
+  QCOMPARE(F->View().MakeScreenshot().size(), device);
+  QCOMPARE(F->View().grabFramebuffer().size(), device);
+}
+
+void TViewTests::screenshotIsTransparentAroundTheGlobe() {
+  const QImage shot = F->View().MakeScreenshot();
+  QCOMPARE(shot.format(), QImage::Format_ARGB32_Premultiplied);
+  const int w = shot.width(), h = shot.height();
+  for (const QPoint corner :
+       {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+    QCOMPARE(PixelAt(shot, corner), QVector4D());
+  }
+  QCOMPARE(PixelAt(shot, {w / 2, h / 2}).w(), 255.0f);
+}
+
+// A caption inside the view is drawn over the scene at the view's display scale, and
+// only while shown.
+void TViewTests::screenshotHoldsVisibleChildren_data() {
+  QTest::addColumn<bool>("shown");
+  QTest::newRow("caption shown") << true;
+  QTest::newRow("caption hidden") << false;
+}
+
+void TViewTests::screenshotHoldsVisibleChildren() {
+  QFETCH(bool, shown);
+  QLabel caption(&F->View());
+  caption.setGeometry(10, 10, 40, 20);
+  caption.setAutoFillBackground(true);
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(0xFF, 0x20, 0x10));
+  caption.setPalette(palette);
+  caption.setVisible(shown);
+  const QImage shot = F->View().MakeScreenshot();
+  const qreal scale = F->View().devicePixelRatioF();
+  auto device = [scale](int x, int y) { return QPoint(int(x * scale), int(y * scale)); };
+  const QVector4D inside = shown ? QVector4D(0xFF, 0x20, 0x10, 0xFF) : QVector4D();
+  QCOMPARE(PixelAt(shot, device(11, 11)), inside);
+  QCOMPARE(PixelAt(shot, device(48, 28)), inside);
+  QCOMPARE(PixelAt(shot, device(52, 32)), QVector4D());
+  QCOMPARE(PixelAt(shot, device(8, 8)), QVector4D());
+}
+
+// The window's picture fills the whole view, stretched, its top row at the top.
+void TViewTests::backgroundStretchedBehindTheScene() {
+  QImage quadrants(2, 2, QImage::Format_ARGB32_Premultiplied);
+  quadrants.setPixel(0, 0, 0xFFFF0000);
+  quadrants.setPixel(1, 0, 0xFF00FF00);
+  quadrants.setPixel(0, 1, 0xFF0000FF);
+  quadrants.setPixel(1, 1, 0xFFFFFFFF);
+  F->View().SetBackground(quadrants);
+  const QImage frame =
+      F->View().grabFramebuffer().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int w = frame.width(), h = frame.height();
+  QCOMPARE(PixelAt(frame, {2, 2}), Rgba(0xFFFF0000));
+  QCOMPARE(PixelAt(frame, {w - 3, 2}), Rgba(0xFF00FF00));
+  QCOMPARE(PixelAt(frame, {2, h - 3}), Rgba(0xFF0000FF));
+  QCOMPARE(PixelAt(frame, {w - 3, h - 3}), Rgba(0xFFFFFFFF));
+  // The opaque globe hides it.
+  const QPoint centre(w / 2, h / 2);
+  QCOMPARE(PixelAt(frame, centre), PixelAt(F->View().MakeScreenshot(), centre));
+}
+
+// Frame = scene + background * (1 - scene alpha) wherever the scene is clear, the globe
+// or the translucent ring; 8-bit storage of both pictures allows a level.
+void TViewTests::sceneComposedOverTheBackground() {
+  const QRgb background = 0xFF204060;
+  F->View().SetBackground(UniformPicture(background));
+  F->Scene().Dummy->RotationAngle.SetX(-30);
+  F->Scene().Disk->SetVisible(true);
+  const QImage shot = F->View().MakeScreenshot();
+  const QImage frame =
+      F->View().grabFramebuffer().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QSet<TRenderFixture::TLayers> seen;
+  for (int y = 3; y < shot.height(); y += 7) {
+    for (int x = 3; x < shot.width(); x += 7) {
+      const auto layers = F->LayersAt({x, y});
+      if (!layers) continue;
+      seen.insert(*layers);
+      const QVector4D scene = PixelAt(shot, {x, y});
+      const QVector4D expected = scene + Rgba(background) * (1 - scene.w() / 255);
+      QVERIFY2(MaxDifference(PixelAt(frame, {x, y}), expected) <= 1,
+               qPrintable(QString("pixel %1, %2").arg(x).arg(y)));
+    }
+  }
+  QCOMPARE(seen.size(), 4);
+}
+
+void TViewTests::requestsMergeIntoOneFrame() {
+  const int before = SettledFrames();
+  F->Scene().Dummy->RotationAngle.SetX(-5);
+  F->Scene().Camera->Position.SetZ(-20);
+  F->Scene().Disk->SetVisible(true);
+  F->Scene().Sphere->RotationAngle.SetY(45);
+  F->View().Repaint();
+  QCOMPARE(F->View().FramesDrawn(), before);
+  QCOMPARE(SettledFrames(), before + 1);
+}
+
+// Only what changes the picture asks for a frame; copying a picture into a material
+// does not (the program repaints after it).
+void TViewTests::redrawsOnlyWhenAsked_data() {
+  QTest::addColumn<TChange>("change");
+  QTest::addColumn<int>("frames");
+  auto row = [](const char* name, TChange change, int frames) {
+    QTest::newRow(name) << change << frames;
+  };
+  row(
+      "nothing", [](TRenderFixture&) {}, 0);
+  row(
+      "map copied", [](TRenderFixture& f) { f.Scene().Globe->SetTexture(GradientPicture()); }, 0);
+  row(
+      "map copied, globe repainted",
+      [](TRenderFixture& f) {
+        f.Scene().Globe->SetTexture(GradientPicture());
+        f.Scene().Sphere->Repaint();
+      },
+      1);
+  row(
+      "hidden ring repainted", [](TRenderFixture& f) { f.Scene().Disk->Repaint(); }, 0);
+  row(
+      "ring material swapped",
+      [](TRenderFixture& f) { f.Scene().Disk->SetMaterialSource(f.Scene().Ring); }, 0);
+  row(
+      "camera moved", [](TRenderFixture& f) { f.Scene().Camera->Position.SetZ(-16); }, 1);
+  row(
+      "same colour", [](TRenderFixture& f) { f.View().SetColor(claNull); }, 0);
+  row(
+      "background given", [](TRenderFixture& f) { f.View().SetBackground(GradientPicture()); }, 1);
+}
+
+void TViewTests::redrawsOnlyWhenAsked() {
+  QFETCH(TChange, change);
+  QFETCH(int, frames);
+  const int before = SettledFrames();
+  change(*F);
+  QCOMPARE(SettledFrames(), before + frames);
+}
+
+// Moved into another window the view gets a new OpenGL context: the old one's objects
+// are released with it and the scene is drawn as before.
+void TViewTests::drawsAgainInANewContext() {
+  QWidget first, second;
+  auto* view = new TViewport3D(&first);
+  const TTestScene scene = BuildTestScene(view->Scene());
+  view->SetCamera(scene.Camera);
+  view->setGeometry(0, 0, 200, 150);
+  first.resize(200, 150);
+  first.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&first));
+  QTRY_VERIFY(view->FramesDrawn() > 0);
+  const QImage before = view->MakeScreenshot();
+
+  view->setParent(&second);
+  view->show();
+  second.resize(200, 150);
+  second.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&second));
+  const int frames = view->FramesDrawn();
+  view->Repaint();
+  QTRY_VERIFY(view->FramesDrawn() > frames);
+  QCOMPARE(view->MakeScreenshot(), before);
+}
+
+int RunViewTests(int argc, char** argv) {
+  TViewTests tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "ViewTests.moc"
