@@ -1,6 +1,5 @@
 #include "Background.h"
 
-#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,11 +1,7 @@
 #include "BodyMap.h"
 
-#include <QColor>
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
-#include <numbers>
 
 #include "MapDetail.h"
 #include "MapGeometry.h"

@@ -11,7 +11,7 @@ namespace {
 
 int channel(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
 
-// 0 below edge0, 1 above edge1, smooth between.
+// 0 at edge0, 1 at edge1 and beyond, smooth between (edge1 may lie below edge0).
 double smoothstep(double edge0, double edge1, double v) {
   const double t = std::clamp((v - edge0) / (edge1 - edge0), 0.0, 1.0);
   return t * t * (3 - 2 * t);

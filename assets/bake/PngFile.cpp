@@ -80,8 +80,8 @@ QByteArray encodePng(const QImage& image) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  // A middle zlib level: the default (6) takes about twice as long on these
-  // large pictures and saves only a few percent of the bytes.
+  // A middle zlib level: the default (6) takes up to twice as long on these
+  // large pictures for files only 5..15 % smaller.
   writer.setQuality(50);
   // ARGB32 is straight alpha; Qt writes it as colour type 6 whatever the pixels.
   if (!writer.write(image.convertToFormat(QImage::Format_ARGB32))) return {};
