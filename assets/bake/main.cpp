@@ -52,5 +52,7 @@ int main(int argc, char** argv) {
   if (argc < 3) return usage();
   QStringList args;
   for (int i = 2; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  return bakeOne(QString::fromLatin1(argv[1]), args) ? 0 : 1;
+  if (bakeOne(QString::fromLatin1(argv[1]), args)) return 0;
+  std::fprintf(stderr, "heliora_bake: could not bake %s\n", argv[1]);
+  return usage();
 }
