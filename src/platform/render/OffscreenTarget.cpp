@@ -7,39 +7,46 @@ namespace {
 
 constexpr int kSamples = 4;
 
-std::unique_ptr<QOpenGLFramebufferObject> NewTarget(QSize size, int samples) {
-  QOpenGLFramebufferObjectFormat format;
-  format.setSamples(samples);
-  format.setInternalTextureFormat(GL_RGBA8);
-  format.setAttachment(samples > 0 ? QOpenGLFramebufferObject::Depth
-                                   : QOpenGLFramebufferObject::NoAttachment);
-  return std::make_unique<QOpenGLFramebufferObject>(size, format);
-}
+QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunctions(); }
 
 }  // namespace
 
 void TOffscreenTarget::Begin(QSize size, TAlphaColor color) {
   if (!FMultisampled || FMultisampled->size() != size) {
-    FMultisampled = NewTarget(size, kSamples);
-    FResolved = NewTarget(size, 0);
+    QOpenGLFramebufferObjectFormat format;
+    format.setSamples(kSamples);
+    format.setInternalTextureFormat(GL_RGBA8);
+    format.setAttachment(QOpenGLFramebufferObject::Depth);
+    FMultisampled = std::make_unique<QOpenGLFramebufferObject>(size, format);
+    FResolved.reset();
   }
   FMultisampled->bind();
-  QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
-  gl->glViewport(0, 0, size.width(), size.height());
+  GL()->glViewport(0, 0, size.width(), size.height());
   // The clear colour is premultiplied like everything drawn over it.
   const float alpha = float(color >> 24) / 255.0f;
-  gl->glClearColor(float((color >> 16) & 0xFF) / 255.0f * alpha,
-                   float((color >> 8) & 0xFF) / 255.0f * alpha,
-                   float(color & 0xFF) / 255.0f * alpha, alpha);
-  gl->glClearDepthf(1);
-  gl->glDepthMask(GL_TRUE);
-  gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  GL()->glClearColor(float((color >> 16) & 0xFF) / 255.0f * alpha,
+                     float((color >> 8) & 0xFF) / 255.0f * alpha,
+                     float(color & 0xFF) / 255.0f * alpha, alpha);
+  GL()->glClearDepthf(1);
+  GL()->glDepthMask(GL_TRUE);
+  GL()->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void TOffscreenTarget::Resolve() {
-  QOpenGLFramebufferObject::blitFramebuffer(FResolved.get(), FMultisampled.get());
+void TOffscreenTarget::ResolveInto(GLuint framebuffer) {
+  const QSize size = FMultisampled->size();
+  GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FMultisampled->handle());
+  GL()->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  GL()->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  GL()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
-QImage TOffscreenTarget::ToImage() const {
+QImage TOffscreenTarget::ToImage() {
+  if (!FResolved) {
+    QOpenGLFramebufferObjectFormat format;
+    format.setInternalTextureFormat(GL_RGBA8);
+    FResolved = std::make_unique<QOpenGLFramebufferObject>(FMultisampled->size(), format);
+  }
+  ResolveInto(FResolved->handle());
   return FResolved->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

@@ -14,13 +14,17 @@ TViewQuad::TViewQuad() {
   FVertexArray.create();
 }
 
-void TViewQuad::Draw(GLuint texture, bool flipV) {
+void TViewQuad::Draw(GLuint texture, bool flipV, TComposition composition) {
   if (!FValid) return;
   QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
   gl->glDisable(GL_DEPTH_TEST);
   gl->glDisable(GL_CULL_FACE);
   gl->glEnable(GL_BLEND);
-  gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (composition == TComposition::Over) {
+    gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    gl->glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+  }
   FProgram.bind();
   FProgram.setUniformValue("uTexture", 0);
   FProgram.setUniformValue("uFlipV", flipV);

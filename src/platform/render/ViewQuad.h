@@ -3,9 +3,14 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 
-// Draws one premultiplied texture over the whole viewport, stretched, with
-// premultiplied source-over blending. Needs the owning OpenGL context current, its
-// destruction included.
+// How a picture meets what the framebuffer holds, both premultiplied.
+enum class TComposition {
+  Over,   // source-over: picture + held * (1 - picture alpha)
+  Under,  // the held picture over it: held + picture * (1 - held alpha)
+};
+
+// Draws one premultiplied texture over the whole viewport, stretched and sampled
+// bilinearly. Needs the owning OpenGL context current, its destruction included.
 class TViewQuad {
  public:
   TViewQuad();
@@ -15,7 +20,7 @@ class TViewQuad {
 
   // flipV: the texture holds its top row first (an uploaded picture), not last (a
   // rendered one).
-  void Draw(GLuint texture, bool flipV);
+  void Draw(GLuint texture, bool flipV, TComposition composition);
 
  private:
   QOpenGLShaderProgram FProgram;

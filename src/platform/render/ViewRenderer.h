@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLTexture>
 #include <memory>
 
@@ -9,10 +10,10 @@
 #include "SceneRenderer.h"
 #include "ViewQuad.h"
 
-// A 3D view's frames: the background picture stretched over the whole target (not
-// tiled, aspect not kept), then the scene, drawn into a multisampled off-screen target
-// cleared to the view's colour and laid over it with premultiplied source-over. All
-// sizes in device pixels. Needs the owning OpenGL context current for every call, its
+// A 3D view's frames: the scene drawn into a multisampled off-screen target cleared to
+// the view's colour, laid with premultiplied source-over on the background picture,
+// which is stretched over the whole frame (not tiled, aspect not kept). All sizes in
+// device pixels. Needs the owning OpenGL context current for every call, its
 // destruction included.
 class TViewRenderer {
  public:
@@ -32,10 +33,12 @@ class TViewRenderer {
   QImage RenderScene(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
 
  private:
-  void RenderOffscreen(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
+  GLuint StretchedBackground(QSize size);
 
   TSceneRenderer FScene;
   TViewQuad FQuad;
   TOffscreenTarget FTarget;
   std::unique_ptr<QOpenGLTexture> FBackground;
+  // The background stretched to the frame's size once, so that a frame reads it 1 : 1.
+  std::unique_ptr<QOpenGLFramebufferObject> FStretched;
 };
