@@ -112,7 +112,7 @@ void Frames(benchmark::State& state) {
   Timed([&] { draws.BareMultisampled(); });
   Timed([&] { draws.Frame(); });
   std::vector<double> bare4, bare1, frame;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     bare4.push_back(Timed([&] { draws.BareMultisampled(); }));
     bare1.push_back(Timed([&] { draws.BareSingle(); }));
     frame.push_back(Timed([&] { draws.Frame(); }));
@@ -130,13 +130,16 @@ void Frames(benchmark::State& state) {
 
 void WaitMs(int ms) {
   QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  timer.start(ms);
   loop.exec();
 }
 
 // A shown view with the scene at rest: the frames it draws once the first is done.
 void StillView(benchmark::State& state) {
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     TViewport3D view;
     const TBenchScene scene(view.Scene());
     view.SetCamera(scene.Camera);
