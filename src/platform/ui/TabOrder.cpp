@@ -28,7 +28,12 @@ void CollectFocusable(QWidget& parent, std::vector<QWidget*>& chain) {
 }  // namespace
 
 void ApplyTabOrder(QWidget& window) {
-  std::vector<QWidget*> chain;
+  // The chain is a ring through the window. Qt orders only widgets that take focus, so
+  // the window takes focus for the moment and anchors the first element right after it.
+  std::vector<QWidget*> chain{&window};
   CollectFocusable(window, chain);
+  const Qt::FocusPolicy policy = window.focusPolicy();
+  window.setFocusPolicy(Qt::TabFocus);
   for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  window.setFocusPolicy(policy);
 }

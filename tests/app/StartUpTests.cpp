@@ -1,0 +1,126 @@
+#include <QApplication>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "Application.h"
+#include "BuiltWindows.h"
+#include "Button.h"
+#include "Label.h"
+#include "Panel.h"
+#include "ProgramIcon.h"
+#include "Suites.h"
+#include "Text.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Viewport3D.h"
+#include "VirtualAnimationTime.h"
+
+namespace {
+
+// Runs the start-up sequence with the animation clock's time standing still; whileRunning
+// runs inside the event loop once the main window is up, then the loop ends.
+void RunProgram(const std::function<void()>& whileRunning) {
+  TVirtualAnimationTime time;
+  Application->Initialize();
+  Application->CreateForm(Form2);
+  Application->CreateForm(Form1);
+  QTimer::singleShot(0, [&] {
+    const auto end = qScopeGuard([] { Application->Terminate(); });
+    whileRunning();
+  });
+  Application->Run();
+}
+
+// The data table's columns meet at the view's vertical centre line.
+void VerifyTablePlaced() {
+  const float half = static_cast<float>(Form2->Viewport3D1->width()) / 2;
+  QCOMPARE(Form2->Text1->Position.X(), half - 207);
+  QCOMPARE(Form2->Text2->Position.X(), half + 7);
+}
+
+}  // namespace
+
+class StartUpTests : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void creationPlacesTheTableAtTheFirstWidth() {
+    TBuiltWindows windows;
+    QCOMPARE(Form2->Viewport3D1->width(), 1044);
+    QCOMPARE(Form2->Text1->Position.X(), 315.0f);
+    QCOMPARE(Form2->Text2->Position.X(), 529.0f);
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(Application->MainForm(), static_cast<TForm*>(Form2));
+  }
+
+  void mainWindowComesUpFullScreen() {
+    RunProgram([] {
+      const QRect screen = Form2->screen()->geometry();
+      QTRY_COMPARE(Form2->geometry(), screen);
+      QVERIFY(Form2->isFullScreen());
+      // The headless screen is 1920 x 1080 device pixels: logical size times the scale.
+      QCOMPARE(QSizeF(screen.size()) * Form2->devicePixelRatioF(), QSizeF(1920, 1080));
+      QCOMPARE(Form2->windowTitle(), QString("Heliora 3D"));
+      QCOMPARE(Form2->Viewport3D1->geometry(), QRect(QPoint(0, 0), screen.size()));
+      QCOMPARE(Form2->Label1->geometry(), QRect(0, 0, screen.width(), 40));
+      QCOMPARE(Form2->Label1->Text(), QString("Earth"));
+      QVERIFY(Form2->Label1->isVisible());
+      QVERIFY(!Form2->Text1->isVisible());
+      VerifyTablePlaced();
+      QCOMPARE(Form2->Panel1->geometry(), QRect(40, 40, 257, 314));
+      const auto buttons = Form2->Panel1->findChildren<TButton*>();
+      QCOMPARE(buttons.size(), 14);
+      for (TButton* button : buttons) QVERIFY(button->isVisible());
+      QVERIFY(!Form1->isVisible());
+      QCOMPARE(Form1->windowTitle(), QString("About"));
+      QCOMPARE(Form1->size(), QSize(495, 265));
+    });
+  }
+
+  void focusRunsFromEuropaToEarth() {
+    TBuiltWindows windows;
+    QStringList expected;
+    for (int number = 14; number >= 1; --number) expected << QString("Button%1").arg(number);
+    QCOMPARE(FocusChain(*Form2), expected);
+  }
+
+  // Leaving full screen, then sizes down to nothing, minimising and back to full screen:
+  // the handler keeps placing the table from the view's width, and nothing fails.
+  void smallAndMinimisedWindowsKeepWorking() {
+    RunProgram([] {
+      QTRY_VERIFY(Form2->isFullScreen());
+      Form2->SetFullScreen(false);
+      QTRY_VERIFY(!Form2->isFullScreen());
+      for (QSize size : {QSize(399, 300), QSize(1, 1), QSize(0, 0), QSize(500, 400)}) {
+        Form2->resize(size);
+        QTRY_COMPARE(Form2->Viewport3D1->size(), size);
+        VerifyTablePlaced();
+      }
+      Form2->showMinimized();
+      QTRY_VERIFY(Form2->isMinimized());
+      Form2->showNormal();
+      Form2->SetFullScreen(true);
+      QTRY_COMPARE(Form2->geometry(), Form2->screen()->geometry());
+      VerifyTablePlaced();
+    });
+  }
+
+  void iconHasEverySize() {
+    const QIcon icon = ProgramIcon();
+    for (int size : {16, 32, 48, 256}) {
+      QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+      QCOMPARE(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
+    }
+  }
+};
+
+int RunStartUpTests(int argc, char** argv) {
+  StartUpTests tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "StartUpTests.moc"

@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "BuiltWindows.h"
+#include "Suites.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  WaitForWindowManager();
+  int status = 0;
+  status |= RunCatalogueTests(argc, argv);
+  status |= RunMainWindowTests(argc, argv);
+  status |= RunSelectBodyTests(argc, argv);
+  status |= RunStartUpTests(argc, argv);
+  return status;
+}
