@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <vector>
 
 #include "Types.h"
 
+class QMenu;
+class QPoint;
 class QWidget;
 
 // An item of a context menu. Its check mark is the state of whatever it switches.
@@ -38,6 +41,19 @@ class TPopupMenu : public QObject {
   using QObject::QObject;
 
   std::vector<TMenuItem*> Items() const;
+
+  // Opens the menu at a point in global screen pixels and returns at once. Choosing an item
+  // runs its OnClick once; closing the menu without a choice runs nothing.
+  void Popup(const QPoint& screenPos);
+
+  // The menu on screen while it is open, else null; lets a caller choose or close it.
+  QMenu* OpenMenu() const { return FOpenMenu.data(); }
+
+ signals:
+  void Opened();
+
+ private:
+  QPointer<QMenu> FOpenMenu;
 };
 
 // The context menu of any widget (null: none).
