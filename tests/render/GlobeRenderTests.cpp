@@ -37,6 +37,7 @@ class TGlobeRenderTests : public QObject {
   void init();
   void centrePixel();
   void mapIsNotMirrored();
+  void withoutMapTheVertexColourAlone();
   void matchesReference_data();
   void matchesReference();
   void outline_data();
@@ -95,6 +96,20 @@ void TGlobeRenderTests::mapIsNotMirrored() {
   QVERIFY(PixelAt(shot, c).x() < PixelAt(shot, c + QPoint(step, 0)).x());
   QVERIFY(PixelAt(shot, c - QPoint(0, step)).y() < PixelAt(shot, c).y());
   QVERIFY(PixelAt(shot, c).y() < PixelAt(shot, c + QPoint(0, step)).y());
+}
+
+// Before the first map is copied in, the globe shows its lit colour: 0.9882 at the
+// middle, 8-bit storage and Gouraud shading between vertices 3.6 degrees off the middle
+// (0.3 of a level) allowing a level.
+void TGlobeRenderTests::withoutMapTheVertexColourAlone() {
+  F->Scene().Globe->SetTexture(QImage());
+  const QImage shot = F->View().MakeScreenshot();
+  const QPoint centre(shot.width() / 2, shot.height() / 2);
+  const QVector4D pixel = PixelAt(shot, centre);
+  QVERIFY2(MaxDifference(pixel, QVector4D(252, 252, 252, 255)) <= 1, qPrintable(Text(pixel)));
+  const auto expected = F->Expected(centre);
+  QVERIFY(expected);
+  QVERIFY(MaxDifference(pixel, expected->Color) <= kPixelTolerance + expected->Spread);
 }
 
 // Every fully covered pixel on the centre row and column, and on both diagonals, against
