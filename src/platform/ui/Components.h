@@ -5,21 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-// Settings of the platform's save-file dialog.
-class TSaveDialog : public QObject {
-  Q_OBJECT
-
- public:
-  using QObject::QObject;
-
-  // Extension given to a name typed without one, without the dot.
-  QString DefaultExt;
-  // Pairs of shown name and pattern, separated by "|": "jpg|*.jpg|bmp|*.bmp".
-  QString Filter;
-  // The selected file type, counted from 1.
-  int FilterIndex = 1;
-  QString FileName;
-};
+#include "SaveDialog.h"
 
 // Recognises touch gestures for the elements that name it.
 class TGestureManager : public QObject {

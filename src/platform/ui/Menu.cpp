@@ -42,6 +42,8 @@ void TPopupMenu::Popup(const QPoint& screenPos) {
   emit Opened();
 }
 
+QMenu* TPopupMenu::OpenMenu() const { return FOpenMenu.data(); }
+
 void SetPopupMenuOf(QWidget& widget, TPopupMenu* menu) {
   widget.setProperty(kPopupMenuProperty, QVariant::fromValue(QPointer<QObject>(menu)));
 }

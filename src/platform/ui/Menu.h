@@ -47,7 +47,7 @@ class TPopupMenu : public QObject {
   void Popup(const QPoint& screenPos);
 
   // The menu on screen while it is open, else null; lets a caller choose or close it.
-  QMenu* OpenMenu() const { return FOpenMenu.data(); }
+  QMenu* OpenMenu() const;
 
  signals:
   void Opened();

@@ -1,0 +1,61 @@
+// Saving a bitmap to a file chosen by the user.
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include "Bitmap.h"
+#include "ErrorReport.h"
+
+namespace {
+
+// The writer's format for a file name, from its extension in lower case; empty when no
+// writer matches or the name has none.
+QByteArray FormatFor(const QString& fileName) {
+  const QByteArray extension = QFileInfo(fileName).suffix().toLower().toLatin1();
+  if (extension == "jpg" || extension == "jpeg") return "jpeg";
+  if (extension.isEmpty()) return {};
+  return QImageWriter::supportedImageFormats().contains(extension) ? extension : QByteArray();
+}
+
+// JPEG and BMP keep no transparency: the picture is laid over black.
+QImage Flattened(const QImage& picture, const QByteArray& format) {
+  if (!picture.hasAlphaChannel() || (format != "jpeg" && format != "bmp")) return picture;
+  QImage flat(picture.size(), QImage::Format_RGB32);
+  flat.setDevicePixelRatio(picture.devicePixelRatio());
+  flat.fill(Qt::black);
+  QPainter painter(&flat);
+  painter.drawImage(QPoint(0, 0), picture);
+  return flat;
+}
+
+QString FileError(const char* action, const QString& fileName, const QString& reason) {
+  return QStringLiteral("Cannot %1 file %2: %3")
+      .arg(QLatin1String(action), QDir::toNativeSeparators(fileName), reason);
+}
+
+}  // namespace
+
+bool TBitmap::SaveToFile(const QString& fileName, const TBitmapCodecSaveParams& params) const {
+  const QByteArray format = FormatFor(fileName);
+  if (format.isEmpty() || FImage.isNull()) {
+    ReportError(QStringLiteral("Saving bitmap failed."));
+    return false;
+  }
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) {
+    ReportError(FileError("create", fileName, file.errorString()));
+    return false;
+  }
+  QImageWriter writer(&file, format);
+  if (format == "jpeg") writer.setQuality(params.Quality);
+  const bool written = writer.write(Flattened(FImage, format));
+  if (!written || !file.commit()) {
+    const bool fileFault = file.error() != QFileDevice::NoError;
+    ReportError(FileError("write", fileName,
+                          fileFault || written ? file.errorString() : writer.errorString()));
+    return false;
+  }
+  return true;
+}
