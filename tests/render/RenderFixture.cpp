@@ -59,8 +59,9 @@ TRenderFixture::TRenderFixture() : FView(new TViewport3D(&FHost)) {
   FHost.resize(kHostSize);
   Reset();
   FHost.show();
-  if (!QTest::qWaitForWindowExposed(&FHost)) qFatal("the test window was never shown");
-  if (!QTest::qWaitFor([this] { return FView->FramesDrawn() > 0; })) {
+  if (!QTest::qWaitForWindowExposed(&FHost, 60000)) qFatal("the test window was never shown");
+  // A shared machine may take its time over the first frame.
+  if (!QTest::qWaitFor([this] { return FView->FramesDrawn() > 0; }, 60000)) {
     qFatal("the 3D view drew no frame");
   }
   const QOpenGLContext* context = FView->context();

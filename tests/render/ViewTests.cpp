@@ -9,8 +9,11 @@
 
 namespace {
 
-// Long enough for any stray repaint to arrive; nothing is timed.
+// A quiet spell this long means the view has drawn what it was asked for; nothing is
+// timed by it.
 constexpr int kSettleMs = 300;
+// How long a loaded machine may take to show a window or draw a frame.
+constexpr int kPatienceMs = 30000;
 
 QVector4D Rgba(QRgb value) {
   return QVector4D(qRed(value), qGreen(value), qBlue(value), qAlpha(value));
@@ -47,7 +50,7 @@ class TViewTests : public QObject {
   void drawsAgainInANewContext();
 
  private:
-  // Waits until the frames the window system asked for have been drawn.
+  // Waits until a while passes without a frame; the frames drawn by then.
   int SettledFrames();
 
   std::unique_ptr<TRenderFixture> F;
@@ -61,8 +64,12 @@ void TViewTests::init() {
 }
 
 int TViewTests::SettledFrames() {
-  QTest::qWait(kSettleMs);
-  return F->View().FramesDrawn();
+  int frames = 0;
+  do {
+    frames = F->View().FramesDrawn();
+    QTest::qWait(kSettleMs);
+  } while (F->View().FramesDrawn() != frames);
+  return frames;
 }
 
 void TViewTests::openGL33Core() {
@@ -181,6 +188,7 @@ void TViewTests::requestsMergeIntoOneFrame() {
   F->Scene().Sphere->RotationAngle.SetY(45);
   F->View().Repaint();
   QCOMPARE(F->View().FramesDrawn(), before);
+  QTRY_COMPARE_WITH_TIMEOUT(F->View().FramesDrawn(), before + 1, kPatienceMs);
   QCOMPARE(SettledFrames(), before + 1);
 }
 
@@ -221,6 +229,7 @@ void TViewTests::redrawsOnlyWhenAsked() {
   QFETCH(int, frames);
   const int before = SettledFrames();
   change(*F);
+  QTRY_COMPARE_WITH_TIMEOUT(F->View().FramesDrawn(), before + frames, kPatienceMs);
   QCOMPARE(SettledFrames(), before + frames);
 }
 
@@ -234,18 +243,18 @@ void TViewTests::drawsAgainInANewContext() {
   view->setGeometry(0, 0, 200, 150);
   first.resize(200, 150);
   first.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&first));
-  QTRY_VERIFY(view->FramesDrawn() > 0);
+  QVERIFY(QTest::qWaitForWindowExposed(&first, kPatienceMs));
+  QTRY_VERIFY_WITH_TIMEOUT(view->FramesDrawn() > 0, kPatienceMs);
   const QImage before = view->MakeScreenshot();
 
   view->setParent(&second);
   view->show();
   second.resize(200, 150);
   second.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&second));
+  QVERIFY(QTest::qWaitForWindowExposed(&second, kPatienceMs));
   const int frames = view->FramesDrawn();
   view->Repaint();
-  QTRY_VERIFY(view->FramesDrawn() > frames);
+  QTRY_VERIFY_WITH_TIMEOUT(view->FramesDrawn() > frames, kPatienceMs);
   QCOMPARE(view->MakeScreenshot(), before);
 }
 
