@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QOpenGLContext>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -40,6 +41,7 @@ class TViewTests : public QObject {
   void drawsInDevicePixels_data();
   void drawsInDevicePixels();
   void screenshotIsTransparentAroundTheGlobe();
+  void viewWithoutAreaHasNoPicture();
   void screenshotHoldsVisibleChildren_data();
   void screenshotHoldsVisibleChildren();
   void backgroundStretchedBehindTheScene();
@@ -106,6 +108,14 @@ void TViewTests::screenshotIsTransparentAroundTheGlobe() {
     QCOMPARE(PixelAt(shot, corner), QVector4D());
   }
   QCOMPARE(PixelAt(shot, {w / 2, h / 2}).w(), 255.0f);
+}
+
+void TViewTests::viewWithoutAreaHasNoPicture() {
+  QTest::failOnWarning(QRegularExpression(".*"));
+  F->SetViewSize({0, 0});
+  QVERIFY(F->View().MakeScreenshot().isNull());
+  F->SetViewSize({300, 0});
+  QVERIFY(F->View().MakeScreenshot().isNull());
 }
 
 // A caption inside the view is drawn over the scene at the view's display scale, and

@@ -84,6 +84,7 @@ void TViewport3D::paintGL() {
 
 QImage TViewport3D::MakeScreenshot() {
   const QSize size = DevicePixelSize();
+  if (size.isEmpty()) return {};  // nothing is visible in a view without area
   QImage picture;
   if (FRenderer) {
     makeCurrent();

@@ -39,7 +39,8 @@ class TViewport3D : public QOpenGLWidget {
   void Repaint();
 
   // A new picture of the view's device-pixel size: transparent, the scene rendered anew,
-  // then the visible child widgets over it. No background picture.
+  // then the visible child widgets over it. No background picture. A null picture while
+  // the view has no area.
   QImage MakeScreenshot();
 
   // Frames painted so far.
