@@ -12,6 +12,10 @@ uniform vec3 uLightDirection;  // unit, where the light travels, scene frame
 uniform vec3 uBaseColor;       // emissive + ambient
 uniform vec3 uDiffuseLight;    // light colour * diffuse
 
+// The same vertices give the same position bit for bit, whatever else differs (the
+// ring's two faces differ in their normals).
+invariant gl_Position;
+
 // Centroid: a pixel on a triangle's edge takes its colour and texel from inside the
 // triangle, never from beyond it (across the map's seam, say).
 centroid out vec4 vColor;
