@@ -1,11 +1,29 @@
 #include "Control.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "Menu.h"
 #include "TabOrder.h"
+#include "style/StyleObject.h"
+
+namespace {
+
+// The widget property that holds an element's own opacity; widgets without it count 1.
+constexpr char kOpacityProperty[] = "heliora_opacity";
+
+}  // namespace
+
+float AbsoluteOpacityOf(const QWidget& widget) {
+  float opacity = 1;
+  for (const QWidget* w = &widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    const QVariant own = w->property(kOpacityProperty);
+    if (own.isValid()) opacity *= own.toFloat();
+  }
+  return opacity;
+}
 
 TControl::TControl(QWidget& widget) : Position([this] { Place(); }), FWidget(widget) {}
 
@@ -47,17 +65,19 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::SetOpacity(float opacity) {
+  opacity = std::clamp(opacity, 0.0f, 1.0f);
+  if (FOpacity == opacity) return;
   FOpacity = opacity;
-  if (opacity >= 1) {
-    FWidget.setGraphicsEffect(nullptr);
-    return;
-  }
-  auto* effect = qobject_cast<QGraphicsOpacityEffect*>(FWidget.graphicsEffect());
-  if (!effect) {
-    effect = new QGraphicsOpacityEffect(&FWidget);
-    FWidget.setGraphicsEffect(effect);
-  }
-  effect->setOpacity(opacity);
+  FWidget.setProperty(kOpacityProperty, opacity);
+  // Repaints the children too: their absolute opacity changed with it.
+  FWidget.update();
+}
+
+void TControl::ApplyStyleObject(std::unique_ptr<TStyleObject> look) {
+  delete FStyleObject;
+  FStyleObject = look.release();
+  if (FStyleObject) FStyleObject->AttachTo(FWidget);
+  FWidget.update();
 }
 
 void TControl::SetHitTest(bool on) {

@@ -2,17 +2,25 @@
 
 #include <QRectF>
 #include <QString>
+#include <memory>
 
 #include "Align.h"
 #include "Position.h"
 
 class QWidget;
 class TPopupMenu;
+class TStyleObject;
+
+// The opacity widget is drawn with, 0 to 1: its own times that of every widget it lies
+// in, up to its window. Each element applies it to its own drawing; elements are never
+// first combined into one layer, so a child shows what lies beneath it through its own
+// translucent parts.
+float AbsoluteOpacityOf(const QWidget& widget);
 
 // What every 2D element of this layer has beside its Qt widget: position and size as
 // single-precision logical pixels (the widget sits at the rounded place), alignment,
-// visibility, opacity (applied to the element together with its children), hit-testing,
-// tab order among its siblings, a context menu and a style name.
+// visibility, opacity, hit-testing, tab order among its siblings, a context menu, a
+// style name and the look applied from a style set.
 class TControl {
  public:
   explicit TControl(QWidget& widget);
@@ -36,6 +44,7 @@ class TControl {
   // A hidden element is not drawn and takes no pointer input.
   void SetVisible(bool visible);
 
+  // Own opacity, 0 to 1; see AbsoluteOpacityOf for how it is drawn.
   float Opacity() const { return FOpacity; }
   void SetOpacity(float opacity);
 
@@ -55,6 +64,15 @@ class TControl {
   const QString& StyleLookup() const { return FStyleLookup; }
   void SetStyleLookup(const QString& name) { FStyleLookup = name; }
 
+  // Whether the element takes a look by style lookup; plain elements draw themselves.
+  virtual bool IsStyled() const { return false; }
+  // The look applied from a style set, the element's first child; null while the element
+  // wears the platform default look.
+  TStyleObject* StyleObject() const { return FStyleObject; }
+  // Makes look the element's first child over its whole area, in place of the platform
+  // default look.
+  virtual void ApplyStyleObject(std::unique_ptr<TStyleObject> look);
+
  protected:
   QWidget& Widget() const { return FWidget; }
 
@@ -68,4 +86,5 @@ class TControl {
   bool FHitTest = true;
   int FTabOrder = -1;
   QString FStyleLookup;
+  TStyleObject* FStyleObject = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "Label.h"
 
+#include <QPainter>
+#include <QStyle>
+
 namespace {
 
 TTextSettings LabelDefaults() {
@@ -23,4 +26,12 @@ void TLabel::ApplyTextSettings() {
   TTextControl::ApplyTextSettings();
   setAlignment(ResolveAlignment(TextSettings()));
   setWordWrap(TextSettings().WordWrap);
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setOpacity(AbsoluteOpacityOf(*this));
+  const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+  style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
+                        foregroundRole());
 }

@@ -5,7 +5,7 @@
 #include "TextControl.h"
 
 // A styled single text: left-aligned and vertically centred, word wrap on, no keyboard
-// focus and no part in hit-testing unless told otherwise.
+// focus and no part in hit-testing unless told otherwise. Drawn at its absolute opacity.
 class TLabel : public QLabel, public TTextControl {
   Q_OBJECT
 
@@ -15,6 +15,9 @@ class TLabel : public QLabel, public TTextControl {
   QString Text() const override { return text(); }
   void SetText(const QString& text) override { setText(text); }
 
+  bool IsStyled() const override { return true; }
+
  protected:
   void ApplyTextSettings() override;
+  void paintEvent(QPaintEvent* event) override;
 };

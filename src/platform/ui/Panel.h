@@ -4,10 +4,17 @@
 
 #include "Control.h"
 
-// A plain container drawn as a framed panel; its opacity applies to its children too.
+// A plain container. In the platform default look it is a framed panel filled with the
+// window colour; a look from a style set draws it instead. Either is drawn at the panel's
+// absolute opacity, and each child at its own.
 class TPanel : public QFrame, public TControl {
   Q_OBJECT
 
  public:
   explicit TPanel(QWidget* parent = nullptr);
+
+  bool IsStyled() const override { return true; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };

@@ -64,6 +64,7 @@ QStringList TText::Lines() const {
 
 void TText::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.setOpacity(AbsoluteOpacityOf(*this));
   painter.setFont(font());
   painter.setPen(QColor::fromRgba(TextSettings().FontColor));
   const QFontMetricsF metrics(font());

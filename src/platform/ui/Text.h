@@ -5,7 +5,8 @@
 #include "TextControl.h"
 
 // A plain (unstyled) text drawn in its box: lines break at line feeds and, with word
-// wrap, at word boundaries; lines below the box are cut off.
+// wrap, at word boundaries; lines below the box are cut off. Drawn at its absolute
+// opacity.
 class TText : public QWidget, public TTextControl {
   Q_OBJECT
 

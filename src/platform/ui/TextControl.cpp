@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "style/StyleObject.h"
 
 TTextControl::TTextControl(QWidget& widget, const TTextSettings& defaults)
     : TControl(widget), FTextSettings(defaults) {}
@@ -11,14 +15,25 @@ void TTextControl::SetTextSettings(const TTextSettings& settings) {
   ApplyTextSettings();
 }
 
+void TTextControl::ApplyStyleObject(std::unique_ptr<TStyleObject> look) {
+  TControl::ApplyStyleObject(std::move(look));
+  ApplyTextSettings();
+}
+
 void TTextControl::ApplyTextSettings() {
   QWidget& widget = Widget();
-  widget.setFont(ResolveFont(FTextSettings, QApplication::font(&widget)));
+  const TStyleText look = StyleObject() ? StyleObject()->Text() : TStyleText{};
+  QFont styleFont = QApplication::font(&widget);
+  if (look.Size) styleFont.setPixelSize(std::max(1, static_cast<int>(std::lround(*look.Size))));
+  widget.setFont(ResolveFont(FTextSettings, styleFont));
   QPalette palette = QApplication::palette(&widget);
+  std::optional<QColor> colour = look.FontColor;
   if (!FTextSettings.StyledSettings.testFlag(TStyledSetting::FontColor)) {
-    const QColor colour = QColor::fromRgba(FTextSettings.FontColor);
+    colour = QColor::fromRgba(FTextSettings.FontColor);
+  }
+  if (colour) {
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-      palette.setColor(role, colour);
+      palette.setColor(role, *colour);
     }
   }
   widget.setPalette(palette);

@@ -17,9 +17,13 @@ class TTextControl : public TControl {
   const TTextSettings& TextSettings() const { return FTextSettings; }
   void SetTextSettings(const TTextSettings& settings);
 
+  // Also takes the look's caption settings where the text settings leave them to the style.
+  void ApplyStyleObject(std::unique_ptr<TStyleObject> look) override;
+
  protected:
-  // Gives the widget the resolved font and, unless the style gives it, the font colour;
-  // elements that align or wrap their text add that.
+  // Gives the widget the resolved font and font colour: the style's (the applied look's,
+  // else the platform default look's) where StyledSettings says so, else its own. Elements
+  // that align or wrap their text add that.
   virtual void ApplyTextSettings();
 
  private:

@@ -33,8 +33,7 @@ Qt::Alignment Vertical(TTextAlign align) {
 QFont ResolveFont(const TTextSettings& settings, const QFont& styleFont) {
   QFont font = styleFont;
   const TStyledSettings styled = settings.StyledSettings;
-  if (!styled.testFlag(TStyledSetting::Family) && !settings.Family.isEmpty() &&
-      settings.Family != u"Default") {
+  if (!styled.testFlag(TStyledSetting::Family) && !settings.Family.isEmpty()) {
     font.setFamily(settings.Family);
   }
   if (!styled.testFlag(TStyledSetting::Size)) {

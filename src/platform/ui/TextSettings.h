@@ -23,7 +23,8 @@ constexpr TStyledSettings AllStyledSettings = TStyledSettings(0xF);
 
 // How an element draws its text. Sizes are logical pixels (the height of the font's em).
 struct TTextSettings {
-  // Empty or "Default": the platform's default face.
+  // Empty: the style's face. Any other name is asked for as it is; a name that no
+  // installed face bears ("Default") is drawn in the substitute the system picks.
   QString Family;
   float Size = 12;
   // Own style: regular weight, no slant.
