@@ -11,6 +11,7 @@
 #include "Picture.h"
 #include "TabOrder.h"
 #include "Viewport3D.h"
+#include "style/StyleApplication.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ TForm::~TForm() {
 
 void TForm::Create() {
   BuildForm(*this, Definition());
+  if (StyleBook) ApplyStyleBook(*this, *StyleBook);
   RealignChildren(*this);
   ApplyTabOrder(*this);
   if (OnCreate) OnCreate(this);
