@@ -1,3 +1,30 @@
 #include "Unit1.h"
 
+#include "Button.h"
+#include "Image.h"
+#include "Label.h"
+#include "ProductPage.h"
+#include "ShadowEffect.h"
+#include "Unit2.h"
+#include "UrlOpener.h"
+
 TForm1* Form1 = nullptr;
+
+TForm1::TForm1() {
+  Published().Field("SpeedButton1", SpeedButton1);
+  Published().Field("Image1", Image1);
+  Published().Field("Label1", Label1);
+  Published().Field("Label2", Label2);
+  Published().Field("Label3", Label3);
+  Published().Field("ShadowEffect1", ShadowEffect1);
+  Published().Field("Label4", Label4);
+  Published().Method("Label3Click", [this](TObject* sender) { Label3Click(sender); });
+  Published().Method("SpeedButton1Click", [this](TObject* sender) { SpeedButton1Click(sender); });
+}
+
+void TForm1::Label3Click(TObject*) { OpenUrl(ProductPageUrl()); }
+
+void TForm1::SpeedButton1Click(TObject*) {
+  Form1->Hide();
+  Form2->SetActive(true);
+}

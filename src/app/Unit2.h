@@ -97,12 +97,21 @@ class TForm2 : public TForm {
   void Button12Click(TObject* Sender);
   void Button13Click(TObject* Sender);
   void Button14Click(TObject* Sender);
+  // The context menu: each switch flips its own mark, then applies the new mark.
+  void MenuItem1Click(TObject* Sender);
+  void MenuItem2Click(TObject* Sender);
+  void MenuItem3Click(TObject* Sender);
+  void MenuItem4Click(TObject* Sender);
+  void MenuItem5Click(TObject* Sender);
+  void MenuItem6Click(TObject* Sender);
+  void MenuItem7Click(TObject* Sender);
 
  private:
   void PublishScene();
   void PublishOverlays();
   void PublishComponents();
   void PublishHandlers();
+  void PublishMenuHandlers();
 
   // Pointer position of the press that began a drag, in the view's logical pixels.
   TPointF FDown;

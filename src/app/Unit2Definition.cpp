@@ -189,7 +189,10 @@ std::vector<TElementDefinition> Materials() {
 }
 
 TElementDefinition MenuItem(const char* name, const char* text, bool checked) {
-  return {"TMenuItem", name, {{"Text", text}, {"IsChecked", checked}, {"AutoCheck", false}}};
+  return {"TMenuItem",
+          name,
+          {{"Text", text}, {"IsChecked", checked}, {"AutoCheck", false}},
+          {{"OnClick", QStringLiteral("%1Click").arg(QLatin1String(name))}}};
 }
 
 // Top to bottom; the switches start with the marks of the state first shown.

@@ -3,11 +3,13 @@
 
 #include "Button.h"
 #include "ClassRegistrations.h"
+#include "ClickWatch.h"
 #include "Image.h"
 #include "Label.h"
 #include "Menu.h"
 #include "Panel.h"
 #include "SettingValues.h"
+#include "ShadowEffect.h"
 #include "Text.h"
 
 namespace {
@@ -41,6 +43,11 @@ void AddWidget(TElementClasses& classes) {
     SetAlignOf(w, EnumValue<TAlignLayout>(v, {{"None", TAlignLayout::None},
                                               {"Top", TAlignLayout::Top},
                                               {"Client", TAlignLayout::Client}}));
+  });
+  // The pointer's shape while over the element.
+  AddSetting<QWidget>(cls, "Cursor", [](QWidget& w, const QVariant& v) {
+    w.setCursor(EnumValue<Qt::CursorShape>(
+        v, {{"crDefault", Qt::ArrowCursor}, {"crHandPoint", Qt::PointingHandCursor}}));
   });
   AddReference<QWidget, TPopupMenu>(cls, "PopupMenu",
                                     [](QWidget& w, TPopupMenu* m) { SetPopupMenuOf(w, m); });
@@ -103,8 +110,29 @@ void AddTextControl(TElementClasses& classes) {
   });
 }
 
+void AddShadowEffect(TElementClasses& classes) {
+  TElementClass& cls = classes.Add("TShadowEffect", {}, [](QWidget* element) {
+    return TMade{nullptr, new TShadowEffect(element)};
+  });
+  AddSetting<TShadowEffect>(cls, "ShadowColor", [](TShadowEffect& e, const QVariant& v) {
+    e.SetShadowColor(QColor::fromRgba(v.toUInt()));
+  });
+  AddSetting<TShadowEffect>(cls, "Opacity",
+                            [](TShadowEffect& e, const QVariant& v) { e.SetOpacity(v.toFloat()); });
+  AddSetting<TShadowEffect>(
+      cls, "Distance", [](TShadowEffect& e, const QVariant& v) { e.SetDistance(v.toFloat()); });
+  AddSetting<TShadowEffect>(
+      cls, "Direction", [](TShadowEffect& e, const QVariant& v) { e.SetDirection(v.toFloat()); });
+  AddSetting<TShadowEffect>(
+      cls, "Softness", [](TShadowEffect& e, const QVariant& v) { e.SetSoftness(v.toFloat()); });
+}
+
 void AddElements(TElementClasses& classes) {
-  classes.Add("TLabel", "TTextControl", MakeWidget<TLabel>());
+  TElementClass& label = classes.Add("TLabel", "TTextControl", MakeWidget<TLabel>());
+  // A label answers clicks only when it takes part in hit-testing.
+  label.Events["OnClick"] = [](const TElement& element, TNotifyEvent handler) {
+    if (auto* widget = element.As<QWidget>()) WatchClicks(*widget, std::move(handler));
+  };
   classes.Add("TText", "TTextControl", MakeWidget<TText>());
   classes.Add("TPanel", "TControl", MakeWidget<TPanel>());
   TElementClass& button = classes.Add("TButton", "TTextControl", MakeWidget<TButton>());
@@ -124,4 +152,5 @@ void RegisterControlClasses(TElementClasses& classes) {
   AddControl(classes);
   AddTextControl(classes);
   AddElements(classes);
+  AddShadowEffect(classes);
 }

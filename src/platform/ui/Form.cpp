@@ -190,12 +190,26 @@ void TForm::showEvent(QShowEvent* event) {
 }
 
 void TForm::paintEvent(QPaintEvent*) {
+  if (FFill.Kind == TBrushKind::Gradient) {
+    PaintGradient();
+    return;
+  }
   if (FFill.Kind != TBrushKind::Bitmap || ClientView(*this)) return;
   const QImage& picture = FillPicture();
   if (picture.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(rect(), picture);
+}
+
+void TForm::PaintGradient() {
+  const auto at = [this](QPointF fraction) {
+    return QPointF(fraction.x() * width(), fraction.y() * height());
+  };
+  QLinearGradient gradient(at(FFill.GradientStart), at(FFill.GradientStop));
+  gradient.setStops(FFill.GradientPoints);
+  QPainter painter(this);
+  painter.fillRect(rect(), gradient);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QGradient>
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -24,13 +26,18 @@ Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TBorderIcons)
 
 // The window's background. A bitmap is stretched over the whole client area (TileStretch)
-// and decoded when the window is first shown.
-enum class TBrushKind { None, Bitmap };
+// and decoded when the window is first shown. A gradient runs linearly, per colour channel,
+// from its start to its stop point, given as fractions of the client area's width and
+// height from its top-left corner; past its last stop it keeps that stop's colour.
+enum class TBrushKind { None, Bitmap, Gradient };
 enum class TWrapMode { TileStretch };
 struct TFill {
   TBrushKind Kind = TBrushKind::None;
   QString BitmapPath;
   TWrapMode WrapMode = TWrapMode::TileStretch;
+  QPointF GradientStart{0, 0};
+  QPointF GradientStop{0, 1};
+  QGradientStops GradientPoints;
 };
 
 // A top-level window built from its window definition. Sizes are logical pixels of the
@@ -98,6 +105,7 @@ class TForm : public QWidget {
   void EnterFullScreen();
   void LeaveFullScreen();
   const QImage& FillPicture();
+  void PaintGradient();
   void HandFillToView();
 
   TPublished FPublished;

@@ -19,8 +19,27 @@ TBorderIcons BorderIconsValue(const QVariant& value) {
 void AddFillSettings(TElementClass& cls) {
   AddSetting<TForm>(cls, "Fill.Kind", [](TForm& form, const QVariant& v) {
     TFill fill = form.Fill();
-    fill.Kind =
-        EnumValue<TBrushKind>(v, {{"None", TBrushKind::None}, {"Bitmap", TBrushKind::Bitmap}});
+    fill.Kind = EnumValue<TBrushKind>(v, {{"None", TBrushKind::None},
+                                          {"Bitmap", TBrushKind::Bitmap},
+                                          {"Gradient", TBrushKind::Gradient}});
+    form.SetFill(fill);
+  });
+  AddSetting<TForm>(cls, "Fill.Gradient.StartPosition", [](TForm& form, const QVariant& v) {
+    TFill fill = form.Fill();
+    fill.GradientStart = v.toPointF();
+    form.SetFill(fill);
+  });
+  AddSetting<TForm>(cls, "Fill.Gradient.StopPosition", [](TForm& form, const QVariant& v) {
+    TFill fill = form.Fill();
+    fill.GradientStop = v.toPointF();
+    form.SetFill(fill);
+  });
+  // Appends a colour stop: a list of its offset, 0 to 1, and its ARGB colour.
+  AddSetting<TForm>(cls, "Fill.Gradient.Point", [](TForm& form, const QVariant& v) {
+    const QVariantList parts = v.toList();
+    if (parts.size() != 2) DefinitionFault(QStringLiteral("a gradient stop is not two values"));
+    TFill fill = form.Fill();
+    fill.GradientPoints.append({parts[0].toDouble(), QColor::fromRgba(parts[1].toUInt())});
     form.SetFill(fill);
   });
   AddSetting<TForm>(cls, "Fill.Bitmap", [](TForm& form, const QVariant& v) {

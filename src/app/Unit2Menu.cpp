@@ -1,0 +1,73 @@
+// The commands of the main window's context menu. The check marks of the four switches
+// are their only record: each handler flips its mark, then applies the new mark, never
+// reading the state of what it switches.
+#include <memory>
+
+#include "Application.h"
+#include "Bitmap.h"
+#include "FloatAnimation.h"
+#include "Label.h"
+#include "Menu.h"
+#include "SaveDialog.h"
+#include "Text.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Viewport3D.h"
+
+void TForm2::PublishMenuHandlers() {
+  void (TForm2::*const clicks[])(TObject*) = {&TForm2::MenuItem1Click, &TForm2::MenuItem2Click,
+                                              &TForm2::MenuItem3Click, &TForm2::MenuItem4Click,
+                                              &TForm2::MenuItem5Click, &TForm2::MenuItem6Click,
+                                              &TForm2::MenuItem7Click};
+  for (int n = 1; n <= 7; ++n) {
+    const auto click = clicks[n - 1];
+    Published().Method(QStringLiteral("MenuItem%1Click").arg(n),
+                       [this, click](TObject* sender) { (this->*click)(sender); });
+  }
+}
+
+// Auto-rotate: the spin goes on from the angle it stopped at.
+void TForm2::MenuItem1Click(TObject*) {
+  MenuItem1->SetIsChecked(!MenuItem1->IsChecked());
+  if (MenuItem1->IsChecked()) {
+    FloatAnimation1->Start();
+  } else {
+    FloatAnimation1->StopAtCurrent();
+  }
+}
+
+// Show names: a hidden caption still takes the name of each body chosen.
+void TForm2::MenuItem2Click(TObject*) {
+  MenuItem2->SetIsChecked(!MenuItem2->IsChecked());
+  Label1->SetVisible(MenuItem2->IsChecked());
+}
+
+// Show info: both columns of the data table.
+void TForm2::MenuItem3Click(TObject*) {
+  MenuItem3->SetIsChecked(!MenuItem3->IsChecked());
+  Text1->SetVisible(MenuItem3->IsChecked());
+  Text2->SetVisible(MenuItem3->IsChecked());
+}
+
+// Exit: no question; an open About window closes with the program.
+void TForm2::MenuItem4Click(TObject*) { Application->Terminate(); }
+
+// Full screen: set to what the mark says, whatever the window's state.
+void TForm2::MenuItem5Click(TObject*) {
+  MenuItem5->SetIsChecked(!MenuItem5->IsChecked());
+  Form2->SetFullScreen(MenuItem5->IsChecked());
+}
+
+// About: shown beside the main window, which stays usable.
+void TForm2::MenuItem6Click(TObject*) { Form1->Show(); }
+
+// Screenshot: the view as it is once the dialog has closed; a failed save is reported by
+// the bitmap and the program goes on.
+void TForm2::MenuItem7Click(TObject*) {
+  if (!SaveDialog1->Execute()) return;
+  TBitmapCodecSaveParams params;
+  params.Quality = 100;
+  const QString fileName = SaveDialog1->FileName;
+  const auto bitmap = std::make_unique<TBitmap>(Viewport3D1->MakeScreenshot());
+  bitmap->SaveToFile(fileName, params);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Types.h"
+
+class QWidget;
+
+// Runs onClick with widget as Sender each time the primary button is pressed over widget
+// and released over it; any other press or release runs nothing. For elements that are not
+// buttons but answer clicks (a link label).
+void WatchClicks(QWidget& widget, TNotifyEvent onClick);
