@@ -1,4 +1,5 @@
 // Saving a bitmap to a file chosen by the user.
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -43,18 +44,24 @@ bool TBitmap::SaveToFile(const QString& fileName, const TBitmapCodecSaveParams& 
     ReportError(QStringLiteral("Saving bitmap failed."));
     return false;
   }
+  // Encoded first, so that a short write of the file is seen: encoders ignore it.
+  QBuffer encoded;
+  encoded.open(QIODevice::WriteOnly);
+  QImageWriter writer(&encoded, format);
+  if (format == "jpeg") writer.setQuality(params.Quality);
+  if (!writer.write(Flattened(FImage, format))) {
+    ReportError(QStringLiteral("Saving bitmap failed."));
+    return false;
+  }
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
+  // Unbuffered, so that a short write (disk full, size limit) shows in write's count.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     ReportError(FileError("create", fileName, file.errorString()));
     return false;
   }
-  QImageWriter writer(&file, format);
-  if (format == "jpeg") writer.setQuality(params.Quality);
-  const bool written = writer.write(Flattened(FImage, format));
-  if (!written || !file.commit()) {
-    const bool fileFault = file.error() != QFileDevice::NoError;
-    ReportError(FileError("write", fileName,
-                          fileFault || written ? file.errorString() : writer.errorString()));
+  const QByteArray& bytes = encoded.data();
+  if (file.write(bytes) != bytes.size() || !file.commit()) {
+    ReportError(FileError("write", fileName, file.errorString()));
     return false;
   }
   return true;

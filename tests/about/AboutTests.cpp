@@ -1,0 +1,151 @@
+// The About window beside the real main window, with the URL opener answered in place of
+// the desktop.
+#include <QApplication>
+#include <QTest>
+#include <cmath>
+
+#include "Application.h"
+#include "Button.h"
+#include "Image.h"
+#include "Label.h"
+#include "Menu.h"
+#include "ProductPage.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "UrlOpener.h"
+#include "VirtualAnimationTime.h"
+
+class AboutTests : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TVirtualAnimationTime> FTime;
+  QList<QUrl> FOpened;
+
+  static QPoint CentredOnMain() {
+    const QRect main = Form2->frameGeometry();
+    const QSize size = Form1->frameGeometry().size();
+    return {main.x() + static_cast<int>(std::lround((main.width() - size.width()) / 2.0)),
+            main.y() + static_cast<int>(std::lround((main.height() - size.height()) / 2.0))};
+  }
+
+ private slots:
+  void init() {
+    FTime = std::make_unique<TVirtualAnimationTime>();
+    FOpened.clear();
+    UrlOpenerHook = [this](const QUrl& url) { FOpened << url; };
+    Application->Initialize();
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form1);
+    Application->RealCreateForms();
+    Form2->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QTRY_VERIFY(Form2->isFullScreen());
+  }
+  void cleanup() {
+    Application->Terminate();
+    Application->Run();
+    UrlOpenerHook = nullptr;
+    FTime.reset();
+  }
+
+  void windowAndElements() {
+    QCOMPARE(Form1->size(), QSize(495, 265));
+    QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(!(Form1->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(Form1->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(Form1->Label1->Text(), QString("Heliora 3D"));
+    QCOMPARE(Form1->Label2->Text(), QString("Corvindo Com Ltd."));
+    QCOMPARE(Form1->Label3->Text(), ShortFormOf(ProductPageUrl()));
+    QVERIFY(!Form1->Label3->Text().contains("://"));
+    QCOMPARE(Form1->Label4->Text(), QString("1.1.0.0"));
+    QCOMPARE(Form1->SpeedButton1->Text(), QString("OK"));
+    QCOMPARE(Form1->Label3->cursor().shape(), Qt::PointingHandCursor);
+  }
+
+  void shortForm_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("page with extension") << "https://www.example.com/heliora3d.html"
+                                         << "www.example.com/heliora3d";
+    QTest::newRow("folder") << "http://example.org/products/"
+                            << "example.org/products";
+    QTest::newRow("host only") << "https://example.net"
+                               << "example.net";
+  }
+  void shortForm() {
+    QFETCH(QString, url);
+    QFETCH(QString, shown);
+    QCOMPARE(ShortFormOf(QUrl(url)), shown);
+  }
+
+  void gradientFromBottomToTop() {
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    const QImage fill = Form1->grab().toImage();
+    const int bottom = fill.height() - 1;
+    // Antialiasing-free linear fill: within 2 levels of the stops' colours.
+    const QRgb low = fill.pixel(5, bottom);
+    const QRgb high = fill.pixel(5, 0);
+    QVERIFY(std::abs(qBlue(low) - 0x11) <= 2 && std::abs(qRed(low) - 0x0C) <= 2);
+    QVERIFY(std::abs(qBlue(high) - 0x77) <= 2 && std::abs(qRed(high) - 0x24) <= 2);
+  }
+
+  void placedOnceThenKeepsItsPlace() {
+    Form2->MenuItem6Click(Form2->MenuItem6);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QTRY_COMPARE(Form1->frameGeometry().topLeft(), CentredOnMain());
+    QTRY_VERIFY(Form1->isActiveWindow());
+    const QPoint moved = Form1->pos() + QPoint(-120, 60);
+    Form1->move(moved);
+    QTRY_COMPARE(Form1->pos(), moved);
+    Form1->SpeedButton1->click();
+    QVERIFY(!Form1->isVisible());
+    QTRY_VERIFY(Form2->isActiveWindow());
+    Form2->MenuItem6Click(Form2->MenuItem6);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QTRY_COMPARE(Form1->pos(), moved);
+    Form2->MenuItem6Click(Form2->MenuItem6);
+    QTRY_COMPARE(Form1->pos(), moved);
+    QTRY_VERIFY(Form1->isActiveWindow());
+  }
+
+  void linkOpensOncePerClick_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("primary click on the link") << "link" << 1;
+    QTest::newRow("secondary click on the link") << "secondary" << 0;
+    QTest::newRow("release outside the link") << "outside" << 0;
+    QTest::newRow("click on the title") << "title" << 0;
+    QTest::newRow("click on the picture") << "picture" << 0;
+  }
+  void linkOpensOncePerClick() {
+    QFETCH(QString, where);
+    QFETCH(int, opened);
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QWidget* link = Form1->Label3;
+    const QPoint inside = link->rect().center();
+    if (where == "link") {
+      QTest::mouseClick(link, Qt::LeftButton, {}, inside);
+      QTest::mouseClick(link, Qt::LeftButton, {}, inside);
+      opened = 2;
+    } else if (where == "secondary") {
+      QTest::mouseClick(link, Qt::RightButton, {}, inside);
+    } else if (where == "outside") {
+      QTest::mousePress(link, Qt::LeftButton, {}, inside);
+      QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, -20));
+    } else {
+      QWidget* other = where == "title" ? static_cast<QWidget*>(Form1->Label1)
+                                        : static_cast<QWidget*>(Form1->Image1);
+      QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    }
+    QCOMPARE(FOpened.size(), opened);
+    for (const QUrl& url : FOpened) QCOMPARE(url, ProductPageUrl());
+    QVERIFY(Form1->isVisible());
+  }
+};
+
+QTEST_MAIN(AboutTests)
+#include "AboutTests.moc"

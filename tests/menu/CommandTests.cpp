@@ -1,0 +1,210 @@
+// The context menu's commands on the real main window, shown as start-up shows it, with
+// the animation clock's time moved only by the tests and the save dialog and error report
+// answered in place of the user.
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMenu>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "Application.h"
+#include "BodyCatalogue.h"
+#include "ErrorReport.h"
+#include "FloatAnimation.h"
+#include "Label.h"
+#include "Menu.h"
+#include "SaveDialog.h"
+#include "Sphere.h"
+#include "Suites.h"
+#include "Text.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Viewport3D.h"
+#include "VirtualAnimationTime.h"
+
+namespace {
+
+// Leaves full screen as the Full screen command does and waits for the window to settle.
+void LeaveFullScreen() {
+  Form2->MenuItem5Click(Form2->MenuItem5);
+  QTRY_VERIFY(!Form2->isFullScreen());
+  QTRY_COMPARE(Form2->size(), QSize(1044, 829));
+}
+
+}  // namespace
+
+class CommandTests : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TVirtualAnimationTime> FTime;
+  QStringList FReports;
+
+ private slots:
+  void init() {
+    FTime = std::make_unique<TVirtualAnimationTime>();
+    FReports.clear();
+    ErrorReportHook = [this](const QString& message) { FReports << message; };
+    Application->Initialize();
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form1);
+    Application->RealCreateForms();
+    Form2->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+  }
+  void cleanup() {
+    Application->Terminate();
+    Application->Run();
+    ErrorReportHook = nullptr;
+    TSaveDialog::Answer = nullptr;
+    FTime.reset();
+  }
+
+  void menuOpensWithItemsAndMarks() {
+    Form2->PopupMenu1->Popup(Form2->mapToGlobal(QPoint(100, 100)));
+    QMenu* menu = Form2->PopupMenu1->OpenMenu();
+    QVERIFY(menu);
+    QStringList texts;
+    QList<bool> marks;
+    for (QAction* action : menu->actions()) {
+      texts << action->text();
+      marks << action->isChecked();
+      QVERIFY(action->shortcut().isEmpty());
+    }
+    QCOMPARE(texts, QStringList({"Auto-rotate", "Show names", "Show info", "Full screen",
+                                 "Screenshot", "About", "Exit"}));
+    QCOMPARE(marks, QList<bool>({true, true, false, true, false, false, false}));
+    menu->actions()[1]->trigger();
+    QCOMPARE(Form2->MenuItem2->IsChecked(), false);
+    QCOMPARE(Form2->Label1->Visible(), false);
+    menu->close();
+    Form2->PopupMenu1->Popup(Form2->mapToGlobal(QPoint(100, 100)));
+    QTRY_VERIFY(Form2->PopupMenu1->OpenMenu());
+    Form2->PopupMenu1->OpenMenu()->close();
+    QCOMPARE(Form2->MenuItem2->IsChecked(), false);
+    QCOMPARE(Form2->Label1->Visible(), false);
+  }
+
+  void autoRotateTwiceResumesFromTheAngle() {
+    FTime->Advance(3);
+    Form2->MenuItem1Click(Form2->MenuItem1);
+    QCOMPARE(Form2->MenuItem1->IsChecked(), false);
+    const float stopped = Form2->Sphere1->RotationAngle.Y();
+    FTime->Advance(10);
+    QCOMPARE(Form2->Sphere1->RotationAngle.Y(), stopped);
+    Form2->MenuItem1Click(Form2->MenuItem1);
+    QCOMPARE(Form2->MenuItem1->IsChecked(), true);
+    FTime->Advance(12);
+    // One turn every 120 s, towards negative angles: 12 s turn it 36 degrees on.
+    const float turned = std::fmod(stopped - Form2->Sphere1->RotationAngle.Y() + 360, 360.0f);
+    QVERIFY2(std::abs(turned - 36) < 0.5f, qPrintable(QString::number(turned)));
+  }
+
+  void showNamesOffKeepsTheNewName() {
+    Form2->MenuItem2Click(Form2->MenuItem2);
+    QCOMPARE(Form2->MenuItem2->IsChecked(), false);
+    QVERIFY(!Form2->Label1->Visible());
+    SelectBody(5);
+    QVERIFY(!Form2->Label1->Visible());
+    QCOMPARE(Form2->Label1->Text(), BodyName(5));
+    Form2->MenuItem2Click(Form2->MenuItem2);
+    QCOMPARE(Form2->MenuItem2->IsChecked(), true);
+    QVERIFY(Form2->Label1->Visible());
+  }
+
+  void showInfoRightAfterStart() {
+    Form2->MenuItem3Click(Form2->MenuItem3);
+    QCOMPARE(Form2->MenuItem3->IsChecked(), true);
+    QVERIFY(Form2->Text1->Visible() && Form2->Text2->Visible());
+    QCOMPARE(Form2->Text1->Text(), FieldLabelText());
+    QCOMPARE(Form2->Text2->Text(), BodyValueText(0));
+    Form2->MenuItem3Click(Form2->MenuItem3);
+    QVERIFY(!Form2->Text1->Visible() && !Form2->Text2->Visible());
+  }
+
+  void fullScreenOffThenOn() {
+    QTRY_VERIFY(Form2->isFullScreen());
+    LeaveFullScreen();
+    QCOMPARE(Form2->MenuItem5->IsChecked(), false);
+    const QRect area = Form2->screen()->availableGeometry();
+    QVERIFY(std::abs(Form2->geometry().center().x() - area.center().x()) <= 1);
+    QCOMPARE(Form2->Text1->Position.X(), 1044 / 2.0f - 200 - 7);
+    QCOMPARE(Form2->Text2->Position.X(), 1044 / 2.0f + 7);
+    Form2->MenuItem5Click(Form2->MenuItem5);
+    QCOMPARE(Form2->MenuItem5->IsChecked(), true);
+    QTRY_VERIFY(Form2->isFullScreen());
+    QTRY_COMPARE(Form2->size(), Form2->screen()->size());
+    QCOMPARE(Form2->Text1->Position.X(), Form2->width() / 2.0f - 207);
+  }
+
+  void screenshotSizesAndCaption_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("names");
+    QTest::newRow("jpg type, names on") << "picture" << 1 << QByteArray("jpeg") << true;
+    QTest::newRow("bmp type, names off") << "picture" << 2 << QByteArray("bmp") << false;
+    QTest::newRow("upper-case JPG") << "shot.JPG" << 2 << QByteArray("jpeg") << true;
+  }
+  void screenshotSizesAndCaption() {
+    QFETCH(QString, typed);
+    QFETCH(int, type);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, names);
+    LeaveFullScreen();
+    if (!names) Form2->MenuItem2Click(Form2->MenuItem2);
+    Form2->MenuItem3Click(Form2->MenuItem3);
+    QTemporaryDir dir;
+    TSaveDialog::Answer = [&](const TSaveDialog&) {
+      return TSaveDialogAnswer{dir.filePath(typed), type};
+    };
+    Form2->MenuItem7Click(Form2->MenuItem7);
+    QVERIFY(FReports.isEmpty());
+    const QString written = Form2->SaveDialog1->FileName;
+    QVERIFY(QFileInfo(written).suffix().size() == 3);
+    QImageReader reader(written);
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), format);
+    const QImage picture = reader.read();
+    const qreal scale = Form2->devicePixelRatioF();
+    QCOMPARE(picture.size(), QSize(qRound(1044 * scale), qRound(829 * scale)));
+    // Corners: no background picture, no table; the caption lies in the top band only.
+    for (QPoint corner :
+         {QPoint(0, picture.height() - 1), QPoint(picture.width() - 1, picture.height() - 1)}) {
+      QVERIFY(qGray(picture.pixel(corner)) <= 6);
+    }
+    int lit = 0;
+    for (int y = 0; y < qRound(40 * scale); ++y)
+      for (int x = 0; x < picture.width(); ++x) lit += qGray(picture.pixel(x, y)) > 100;
+    QCOMPARE(lit > 0, names);
+  }
+
+  void cancelledScreenshotWritesNothing() {
+    QTemporaryDir dir;
+    TSaveDialog::Answer = [](const TSaveDialog&) { return std::nullopt; };
+    Form2->MenuItem7Click(Form2->MenuItem7);
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(FReports.isEmpty());
+  }
+
+  void exitEndsTheLoopWithAboutOpen() {
+    Form2->MenuItem6Click(Form2->MenuItem6);
+    QTRY_VERIFY(Form1->isVisible());
+    QTimer::singleShot(0, [] { Form2->MenuItem4Click(Form2->MenuItem4); });
+    Application->Run();
+    QVERIFY(!Form1);
+    QVERIFY(!Form2);
+  }
+};
+
+int RunCommandTests(int argc, char** argv) {
+  CommandTests tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "CommandTests.moc"

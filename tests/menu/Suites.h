@@ -1,0 +1,4 @@
+#pragma once
+
+int RunSavingTests(int argc, char** argv);
+int RunCommandTests(int argc, char** argv);

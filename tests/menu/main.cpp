@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "Suites.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  int status = 0;
+  status |= RunSavingTests(argc, argv);
+  status |= RunCommandTests(argc, argv);
+  return status;
+}
