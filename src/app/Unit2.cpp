@@ -44,6 +44,7 @@ TForm2::TForm2() {
   PublishOverlays();
   PublishComponents();
   PublishHandlers();
+  PublishNavigation();
   PublishMenuHandlers();
 }
 

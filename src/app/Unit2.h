@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "Form.h"
+#include "GestureEvents.h"
+#include "MouseEvents.h"
 #include "Types.h"
 
 class TButton;
@@ -97,6 +99,19 @@ class TForm2 : public TForm {
   void Button12Click(TObject* Sender);
   void Button13Click(TObject* Sender);
   void Button14Click(TObject* Sender);
+  // Navigation of the view: a press begins a drag, moves orbit the view rig, the release
+  // ends it; the wheel zooms one step per event; a double click or double tap flips the
+  // button panel; a pinch zooms one step per change of more than 4 pixels.
+  void Viewport3D1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, float X,
+                            float Y);
+  void Viewport3D1MouseMove(TObject* Sender, TShiftState Shift, float X, float Y);
+  void Viewport3D1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, float X,
+                          float Y);
+  void Viewport3D1MouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, bool& Handled);
+  void Viewport3D1DblClick(TObject* Sender);
+  void Viewport3D1Gesture(TObject* Sender, const TGestureEventInfo& EventInfo, bool& Handled);
+  // Moves the camera one step nearer (aIn) or farther, within its range.
+  void DoZoom(bool aIn);
   // The context menu: each switch flips its own mark, then applies the new mark.
   void MenuItem1Click(TObject* Sender);
   void MenuItem2Click(TObject* Sender);
@@ -111,6 +126,7 @@ class TForm2 : public TForm {
   void PublishOverlays();
   void PublishComponents();
   void PublishHandlers();
+  void PublishNavigation();
   void PublishMenuHandlers();
 
   // Pointer position of the press that began a drag, in the view's logical pixels.

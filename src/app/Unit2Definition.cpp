@@ -88,14 +88,28 @@ TElementDefinition NameCaption() {
            {"HitTest", false}}};
 }
 
+// The pointer handlers of the view; the data table binds them too (it takes no part in
+// hit-testing, so they never fire there), the gesture handler only the view.
+std::vector<TEventBinding> NavigationEvents(bool withGesture) {
+  std::vector<TEventBinding> events{{"OnDblClick", "Viewport3D1DblClick"},
+                                    {"OnMouseDown", "Viewport3D1MouseDown"},
+                                    {"OnMouseMove", "Viewport3D1MouseMove"},
+                                    {"OnMouseUp", "Viewport3D1MouseUp"},
+                                    {"OnMouseWheel", "Viewport3D1MouseWheel"}};
+  if (withGesture) events.push_back({"OnGesture", "Viewport3D1Gesture"});
+  return events;
+}
+
 TElementDefinition View() {
   return {"TViewport3D",
           "Viewport3D1",
           {{"Align", "Client"},
            {"Color", kClaNull},
            {"Camera", Ref("Camera1")},
-           {"PopupMenu", Ref("PopupMenu1")}},
-          {},
+           {"PopupMenu", Ref("PopupMenu1")},
+           {"Touch.InteractiveGestures", QStringList{"Zoom", "DoubleTap"}},
+           {"Touch.GestureManager", Ref("GestureManager1")}},
+          NavigationEvents(true),
           {Globe(), ViewRig(), NameCaption()}};
 }
 
@@ -160,7 +174,8 @@ TElementDefinition TableColumn(const char* name, const char* horizontalAlign) {
            {"TextSettings.Trimming", "Character"},
            {"HitTest", false},
            {"Visible", false},
-           {"PopupMenu", Ref("PopupMenu1")}}};
+           {"PopupMenu", Ref("PopupMenu1")}},
+          NavigationEvents(false)};
 }
 
 TElementDefinition Styles() {

@@ -15,6 +15,7 @@ const TElementClasses& TElementClasses::Instance() {
     RegisterSceneClasses(all);
     RegisterControlClasses(all);
     RegisterComponentClasses(all);
+    RegisterInputClasses(all);
     return all;
   }();
   return classes;

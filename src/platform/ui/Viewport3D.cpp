@@ -5,6 +5,7 @@
 #include <QSurfaceFormat>
 
 #include "Camera.h"
+#include "PointerInput.h"
 #include "ViewRenderer.h"
 
 namespace {
@@ -31,6 +32,8 @@ bool HasOpenGL33(const QOpenGLContext& context) {
 TViewport3D::TViewport3D(QWidget* parent) : QOpenGLWidget(parent) {
   setFormat(ViewFormat());
   FScene.SetRedrawHandler([this] { Repaint(); });
+  // A drag that begins on the view keeps reaching it, wherever the pointer goes.
+  PointerInputOf(*this).AutoCapture = true;
 }
 
 TViewport3D::~TViewport3D() { ReleaseGL(); }

@@ -1,0 +1,146 @@
+#include "PointerInput.h"
+
+#include <QMouseEvent>
+#include <QTouchEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "Menu.h"
+#include "PointerCapture.h"
+
+namespace {
+
+// Buttons that reach the element as presses; others have no TMouseButton.
+bool ButtonOf(Qt::MouseButton button, TMouseButton& out) {
+  switch (button) {
+    case Qt::LeftButton:
+      out = TMouseButton::mbLeft;
+      return true;
+    case Qt::RightButton:
+      out = TMouseButton::mbRight;
+      return true;
+    case Qt::MiddleButton:
+      out = TMouseButton::mbMiddle;
+      return true;
+    default:
+      return false;
+  }
+}
+
+float X(const QMouseEvent& e) { return static_cast<float>(e.position().x()); }
+float Y(const QMouseEvent& e) { return static_cast<float>(e.position().y()); }
+
+}  // namespace
+
+TPointerInput::TPointerInput(QWidget& widget) : QObject(&widget), FWidget(widget) {
+  setObjectName(QStringLiteral("PointerInput"));
+  widget.setMouseTracking(true);
+  widget.installEventFilter(this);
+}
+
+void TPointerInput::SetInteractiveGestures(TInteractiveGestures gestures) {
+  FGestures = gestures;
+  FWidget.setAttribute(Qt::WA_AcceptTouchEvents, gestures != TInteractiveGestures());
+}
+
+bool TPointerInput::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &FWidget) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      return Press(static_cast<QMouseEvent&>(*event));
+    // Second presses are told apart by the click counter, so Qt's own double-click
+    // event is only taken.
+    case QEvent::MouseButtonDblClick:
+      return true;
+    case QEvent::MouseButtonRelease:
+      return Release(static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseMove:
+      return Move(static_cast<QMouseEvent&>(*event));
+    case QEvent::Wheel:
+      return Wheel(static_cast<QWheelEvent&>(*event));
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      return Touch(static_cast<QTouchEvent&>(*event));
+    default:
+      return false;
+  }
+}
+
+bool TPointerInput::Press(QMouseEvent& event) {
+  event.accept();
+  TMouseButton button;
+  if (!ButtonOf(event.button(), button)) return true;
+  if (button == TMouseButton::mbRight) {
+    if (TPopupMenu* menu = PopupMenuOf(FWidget)) {
+      menu->Popup(event.globalPosition().toPoint());
+      return true;
+    }
+  }
+  const bool isDouble = button != TMouseButton::mbRight &&
+                        FClicks.IsDouble(event.button(), event.globalPosition(), event.timestamp());
+  TShiftState shift = ShiftStateOf(event);
+  shift.setFlag(TShiftStateItem::ssDouble, isDouble);
+  FDelivered |= event.button();
+  if (AutoCapture) PointerCapture::Begin(FWidget);
+  if (OnMouseDown) OnMouseDown(&FWidget, button, shift, X(event), Y(event));
+  if (isDouble && OnDblClick) OnDblClick(&FWidget);
+  return true;
+}
+
+bool TPointerInput::Release(QMouseEvent& event) {
+  event.accept();
+  TMouseButton button;
+  if (!FDelivered.testFlag(event.button()) || !ButtonOf(event.button(), button)) return true;
+  FDelivered &= ~Qt::MouseButtons(event.button());
+  if (!FDelivered) PointerCapture::End(FWidget);
+  if (OnMouseUp) OnMouseUp(&FWidget, button, ShiftStateOf(event), X(event), Y(event));
+  return true;
+}
+
+bool TPointerInput::Move(QMouseEvent& event) {
+  event.accept();
+  if (OnMouseMove) OnMouseMove(&FWidget, ShiftStateOf(event), X(event), Y(event));
+  return true;
+}
+
+bool TPointerInput::Wheel(QWheelEvent& event) {
+  const QPoint angle = event.angleDelta();
+  const bool reportsTurn = angle.y() != 0 || (angle.x() == 0 && event.phase() == Qt::NoScrollPhase);
+  if (!reportsTurn || !OnMouseWheel) return false;
+  const int delta = angle.y();
+  bool handled = false;
+  OnMouseWheel(&FWidget, ShiftStateOf(event), delta, handled);
+  event.setAccepted(handled);
+  return true;
+}
+
+bool TPointerInput::Touch(QTouchEvent& event) {
+  event.accept();
+  for (const TGestureEventInfo& info : FTouch.Take(event, FGestures)) DeliverGesture(FWidget, info);
+  return true;
+}
+
+TPointerInput& PointerInputOf(QWidget& widget) {
+  if (TPointerInput* input = FindPointerInput(widget)) return *input;
+  return *new TPointerInput(widget);
+}
+
+TPointerInput* FindPointerInput(const QWidget& widget) {
+  return widget.findChild<TPointerInput*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool DeliverGesture(QWidget& widget, const TGestureEventInfo& info) {
+  for (QWidget* element = &widget; element; element = element->parentWidget()) {
+    TPointerInput* input = FindPointerInput(*element);
+    if (!input || !input->OnGesture) continue;
+    TGestureEventInfo local = info;
+    local.Location = element->mapFrom(&widget, info.Location);
+    local.TapLocation = element->mapFrom(&widget, info.TapLocation);
+    bool handled = false;
+    input->OnGesture(element, local, handled);
+    if (handled) return true;
+  }
+  return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+#include <utility>
+
+#include "Types.h"
+
+// A window publishes its handlers as TNotifyEvent. A handler of a richer signature (a
+// pointer or gesture event) travels in that slot wrapped in TTypedHandler, and the binder
+// of its event takes it out again by type. Called as a notify event, it ends the program:
+// the definition bound it to an event of another signature.
+template <class Event>
+struct TTypedHandler {
+  Event Handler;
+  void operator()(TObject*) const {
+    qFatal("Faulty window definition: a handler bound to an event of another signature");
+  }
+};
+
+template <class Event>
+TNotifyEvent PublishedHandler(Event handler) {
+  return TTypedHandler<Event>{std::move(handler)};
+}
+
+// The handler of type Event inside a published notify event; null when it holds another.
+template <class Event>
+const Event* TypedHandlerOf(const TNotifyEvent& published) {
+  const auto* typed = published.template target<TTypedHandler<Event>>();
+  return typed ? &typed->Handler : nullptr;
+}
