@@ -46,12 +46,11 @@ void TPointerInput::SetInteractiveGestures(TInteractiveGestures gestures) {
 bool TPointerInput::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &FWidget) return false;
   switch (event->type()) {
+    // Qt gives the second press of a double click as a double-click event instead.
     case QEvent::MouseButtonPress:
-      return Press(static_cast<QMouseEvent&>(*event));
-    // Second presses are told apart by the click counter, so Qt's own double-click
-    // event is only taken.
+      return Press(static_cast<QMouseEvent&>(*event), false);
     case QEvent::MouseButtonDblClick:
-      return true;
+      return Press(static_cast<QMouseEvent&>(*event), true);
     case QEvent::MouseButtonRelease:
       return Release(static_cast<QMouseEvent&>(*event));
     case QEvent::MouseMove:
@@ -68,7 +67,7 @@ bool TPointerInput::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-bool TPointerInput::Press(QMouseEvent& event) {
+bool TPointerInput::Press(QMouseEvent& event, bool secondOfDouble) {
   event.accept();
   TMouseButton button;
   if (!ButtonOf(event.button(), button)) return true;
@@ -78,8 +77,7 @@ bool TPointerInput::Press(QMouseEvent& event) {
       return true;
     }
   }
-  const bool isDouble = button != TMouseButton::mbRight &&
-                        FClicks.IsDouble(event.button(), event.globalPosition(), event.timestamp());
+  const bool isDouble = secondOfDouble && button != TMouseButton::mbRight;
   TShiftState shift = ShiftStateOf(event);
   shift.setFlag(TShiftStateItem::ssDouble, isDouble);
   FDelivered |= event.button();
@@ -136,8 +134,8 @@ bool DeliverGesture(QWidget& widget, const TGestureEventInfo& info) {
     TPointerInput* input = FindPointerInput(*element);
     if (!input || !input->OnGesture) continue;
     TGestureEventInfo local = info;
-    local.Location = element->mapFrom(&widget, info.Location);
-    local.TapLocation = element->mapFrom(&widget, info.TapLocation);
+    local.Location = widget.mapTo(element, info.Location);
+    local.TapLocation = widget.mapTo(element, info.TapLocation);
     bool handled = false;
     input->OnGesture(element, local, handled);
     if (handled) return true;

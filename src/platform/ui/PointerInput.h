@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include "ClickCounter.h"
 #include "Components.h"
 #include "GestureEvents.h"
 #include "MouseEvents.h"
@@ -49,14 +48,13 @@ class TPointerInput : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool Press(QMouseEvent& event);
+  bool Press(QMouseEvent& event, bool secondOfDouble);
   bool Release(QMouseEvent& event);
   bool Move(QMouseEvent& event);
   bool Wheel(QWheelEvent& event);
   bool Touch(QTouchEvent& event);
 
   QWidget& FWidget;
-  TClickCounter FClicks;
   TTouchGestures FTouch;
   Qt::MouseButtons FDelivered;
   TInteractiveGestures FGestures;
