@@ -140,8 +140,9 @@ class MainWindowTests : public QObject {
     QVERIFY(Form2->Disk1->TwoSide && !Form2->Sphere1->TwoSide);
     QCOMPARE(Form2->LightMaterialSource1->Diffuse, 0xFFA4A4A4u);
     QCOMPARE(Form2->LightMaterialSource1->Ambient, 0xFF585858u);
-    QVERIFY(!Form2->TextureMaterialSource1->Texture().isNull());
-    QVERIFY(!Form2->TextureMaterialSource2->Texture().isNull());
+    // The ring pictures wait for the first frame that shows a ring.
+    QVERIFY(Form2->TextureMaterialSource1->Texture().isNull());
+    QVERIFY(Form2->DeferredTextures().IsPending(*Form2->TextureMaterialSource2));
     QCOMPARE(Form2->Light1->Position.Vector(), QVector3D(0, 0, -30));
     QCOMPARE(Form2->Camera1->AngleOfView(), 45.0f);
   }

@@ -9,6 +9,7 @@
 #include "BuiltWindows.h"
 #include "Button.h"
 #include "Label.h"
+#include "MaterialSource.h"
 #include "Panel.h"
 #include "ProgramIcon.h"
 #include "Suites.h"
@@ -78,6 +79,19 @@ class StartUpTests : public QObject {
       QVERIFY(!Form1->isVisible());
       QCOMPARE(Form1->windowTitle(), QString("About"));
       QCOMPARE(Form1->size(), QSize(495, 265));
+    });
+  }
+
+  // Start-up decodes no ring picture; the first frame with Saturn's ring decodes only
+  // Saturn's.
+  void ringPictureIsDecodedForItsFirstFrame() {
+    RunProgram([] {
+      QTRY_VERIFY(Form2->isFullScreen());
+      QTRY_VERIFY(Form2->Viewport3D1->FramesDrawn() > 0);
+      QVERIFY(Form2->TextureMaterialSource2->Texture().isNull());
+      Form2->Button6->click();
+      QTRY_COMPARE(Form2->TextureMaterialSource2->Texture().size(), QSize(4096, 4096));
+      QVERIFY(Form2->TextureMaterialSource1->Texture().isNull());
     });
   }
 

@@ -1,7 +1,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include "Disk.h"
 #include "Label.h"
+#include "MaterialSource.h"
 #include "Panel.h"
 #include "Suites.h"
 #include "TestForm.h"
@@ -141,6 +143,38 @@ class FormTests : public QObject {
     const QImage shown = form.grab().toImage();
     QCOMPARE(shown.pixelColor(10, 50), QColor(Qt::red));
     QCOMPARE(shown.pixelColor(190, 50), QColor(Qt::blue));
+  }
+
+  // The globe is shown and its picture decoded for the first frame; the hidden ring's
+  // waits until the ring is shown.
+  void materialPicturesWaitForTheirFirstFrame() {
+    const QString path = WritePicture(SolidPicture(8, 4, Qt::red), "map.png");
+    TTestForm form(
+        {{{"ClientWidth", 200}, {"ClientHeight", 100}},
+         {},
+         {{"TViewport3D",
+           "View",
+           {{"Align", "Client"}},
+           {},
+           {{"TSphere",
+             "Globe",
+             {{"MaterialSource", Ref("Map")}},
+             {},
+             {{"TDisk", "Ring", {{"MaterialSource", Ref("Band")}, {"Visible", false}}}}}}},
+          {"TTextureMaterialSource", "Map", {{"Texture", path}}},
+          {"TTextureMaterialSource", "Band", {{"Texture", path}}}}});
+    TDisk* ring = nullptr;
+    TTextureMaterialSource *map = nullptr, *band = nullptr;
+    form.Published().Field("Ring", ring);
+    form.Published().Field("Map", map);
+    form.Published().Field("Band", band);
+    form.Create();
+    QVERIFY(map->Texture().isNull());
+    QVERIFY(ShowAndExpose(form));
+    QTRY_COMPARE(map->Texture().size(), QSize(8, 4));
+    QVERIFY(band->Texture().isNull());
+    ring->SetVisible(true);
+    QTRY_COMPARE(band->Texture().size(), QSize(8, 4));
   }
 };
 

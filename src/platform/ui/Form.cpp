@@ -57,6 +57,7 @@ TForm::~TForm() {
 void TForm::Create() {
   BuildForm(*this, Definition());
   if (StyleBook) ApplyStyleBook(*this, *StyleBook);
+  for (auto* view : findChildren<TViewport3D*>()) FDeferredTextures.Watch(*view);
   RealignChildren(*this);
   ApplyTabOrder(*this);
   if (OnCreate) OnCreate(this);
@@ -151,8 +152,13 @@ void TForm::Show() {
     PlaceForFirstShow();
     FShownBefore = true;
   }
-  show();
-  if (FFullScreen && !isFullScreen()) EnterFullScreen();
+  // A window that starts full screen goes there straight from its first place, so its
+  // view draws no frame at the smaller size first.
+  if (FFullScreen && !isFullScreen()) {
+    EnterFullScreen();
+  } else {
+    show();
+  }
   raise();
   activateWindow();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "DeferredTextures.h"
 #include "Definition.h"
 #include "FmxObject.h"
 #include "Published.h"
@@ -90,6 +91,8 @@ class TForm : public QWidget {
   TPublished& Published() { return FPublished; }
   // Owner of the window's scene-side elements that are not in a 3D view (materials).
   TFmxObject& Components() { return FComponents; }
+  // The material pictures that the window's 3D views decode when first drawn.
+  TDeferredTextures& DeferredTextures() { return FDeferredTextures; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -110,6 +113,7 @@ class TForm : public QWidget {
 
   TPublished FPublished;
   TFmxObject FComponents;
+  TDeferredTextures FDeferredTextures;
   TFormBorderStyle FBorderStyle = TFormBorderStyle::Sizeable;
   TBorderIcons FBorderIcons =
       TBorderIcon::SystemMenu | TBorderIcon::Minimize | TBorderIcon::Maximize;

@@ -5,9 +5,9 @@
 #include "Disk.h"
 #include "Dummy.h"
 #include "FloatAnimation.h"
+#include "Form.h"
 #include "Light.h"
 #include "MaterialSource.h"
-#include "Picture.h"
 #include "SettingValues.h"
 #include "Sphere.h"
 #include "Viewport3D.h"
@@ -95,10 +95,12 @@ void AddRig(TElementClasses& classes) {
 
 void AddMaterials(TElementClasses& classes) {
   TElementClass& material = classes.Add("TMaterialSource", {});
-  // A resource path; the picture becomes the material's texture.
-  AddSetting<TMaterialSource>(material, "Texture", [](TMaterialSource& e, const QVariant& v) {
-    e.SetTexture(DecodePicture(StringValue(v)));
-  });
+  // A resource path; the picture becomes the material's texture before the first frame
+  // that draws it.
+  AddFormSetting<TMaterialSource>(material, "Texture",
+                                  [](TMaterialSource& e, const QVariant& v, TForm& form) {
+                                    form.DeferredTextures().Defer(e, StringValue(v));
+                                  });
   classes.Add("TTextureMaterialSource", "TMaterialSource", MakeObject<TTextureMaterialSource>());
   TElementClass& lit =
       classes.Add("TLightMaterialSource", "TMaterialSource", MakeObject<TLightMaterialSource>());
