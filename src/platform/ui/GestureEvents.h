@@ -4,14 +4,29 @@
 #include <QPointF>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "Types.h"
 
 // The gestures that an element can have recognised from touch input. An interactive
 // gesture's identifier is igiFirst plus its position here.
 enum class TInteractiveGesture { Zoom, Pan, Rotate, TwoFingerTap, PressAndTap, LongTap, DoubleTap };
-Q_DECLARE_FLAGS(TInteractiveGestures, TInteractiveGesture)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TInteractiveGestures)
+
+// A set of interactive gestures (the members are positions, not bits).
+class TInteractiveGestures {
+ public:
+  TInteractiveGestures() = default;
+  TInteractiveGestures(std::initializer_list<TInteractiveGesture> gestures) {
+    for (TInteractiveGesture gesture : gestures) Include(gesture);
+  }
+  void Include(TInteractiveGesture gesture) { FBits |= Bit(gesture); }
+  bool Contains(TInteractiveGesture gesture) const { return (FBits & Bit(gesture)) != 0; }
+  bool IsEmpty() const { return FBits == 0; }
+
+ private:
+  static unsigned Bit(TInteractiveGesture gesture) { return 1U << static_cast<unsigned>(gesture); }
+  unsigned FBits = 0;
+};
 
 // Gesture identifiers: standard shape gestures from 1, interactive gestures from 259.
 constexpr std::int16_t sgiLeft = 1;

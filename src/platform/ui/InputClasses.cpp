@@ -28,14 +28,14 @@ void AddInputEvent(TElementClass& cls, const QString& name, TInputMember<Event> 
 TInteractiveGestures InteractiveGesturesValue(const QVariant& value) {
   TInteractiveGestures gestures;
   for (const QString& name : StringListValue(value)) {
-    gestures |=
+    gestures.Include(
         EnumValue<TInteractiveGesture>(name, {{"Zoom", TInteractiveGesture::Zoom},
                                               {"Pan", TInteractiveGesture::Pan},
                                               {"Rotate", TInteractiveGesture::Rotate},
                                               {"TwoFingerTap", TInteractiveGesture::TwoFingerTap},
                                               {"PressAndTap", TInteractiveGesture::PressAndTap},
                                               {"LongTap", TInteractiveGesture::LongTap},
-                                              {"DoubleTap", TInteractiveGesture::DoubleTap}});
+                                              {"DoubleTap", TInteractiveGesture::DoubleTap}}));
   }
   return gestures;
 }

@@ -8,7 +8,8 @@
 namespace {
 
 // Sends every wheel event that Qt aims at another widget to the holder instead, in the
-// holder's coordinates; from there it goes up through the holder's parents as usual.
+// holder's coordinates, and while not accepted on to the holder's parents, as Qt passes on
+// the wheel events of the window system.
 class TWheelRedirect : public QObject {
  public:
   QPointer<QWidget> Holder;
@@ -18,19 +19,25 @@ class TWheelRedirect : public QObject {
     if (event->type() != QEvent::Wheel || FRedirecting || !Holder || receiver == Holder) {
       return false;
     }
-    const auto& wheel = static_cast<const QWheelEvent&>(*event);
-    const QPointF local = Holder->mapFromGlobal(wheel.globalPosition());
-    QWheelEvent copy(local, wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(),
-                     wheel.buttons(), wheel.modifiers(), wheel.phase(), wheel.inverted(),
-                     wheel.source(), wheel.pointingDevice());
     FRedirecting = true;
-    QApplication::sendEvent(Holder, &copy);
+    event->setAccepted(SendUp(static_cast<const QWheelEvent&>(*event)));
     FRedirecting = false;
-    event->setAccepted(copy.isAccepted());
     return true;
   }
 
  private:
+  bool SendUp(const QWheelEvent& wheel) const {
+    for (QWidget* target = Holder; target; target = target->parentWidget()) {
+      QWheelEvent copy(target->mapFromGlobal(wheel.globalPosition()), wheel.globalPosition(),
+                       wheel.pixelDelta(), wheel.angleDelta(), wheel.buttons(), wheel.modifiers(),
+                       wheel.phase(), wheel.inverted(), wheel.source(), wheel.pointingDevice());
+      QApplication::sendEvent(target, &copy);
+      if (copy.isAccepted()) return true;
+      if (target->isWindow()) break;
+    }
+    return false;
+  }
+
   bool FRedirecting = false;
 };
 

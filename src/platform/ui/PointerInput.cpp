@@ -40,7 +40,7 @@ TPointerInput::TPointerInput(QWidget& widget) : QObject(&widget), FWidget(widget
 
 void TPointerInput::SetInteractiveGestures(TInteractiveGestures gestures) {
   FGestures = gestures;
-  FWidget.setAttribute(Qt::WA_AcceptTouchEvents, gestures != TInteractiveGestures());
+  FWidget.setAttribute(Qt::WA_AcceptTouchEvents, !gestures.IsEmpty());
 }
 
 bool TPointerInput::eventFilter(QObject* watched, QEvent* event) {

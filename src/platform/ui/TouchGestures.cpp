@@ -29,8 +29,8 @@ quint64 Interval() {
 std::vector<TGestureEventInfo> TTouchGestures::Take(const QTouchEvent& event,
                                                     TInteractiveGestures enabled) {
   std::vector<TGestureEventInfo> out;
-  if (enabled.testFlag(TInteractiveGesture::Zoom)) TakeZoom(event, out);
-  if (enabled.testFlag(TInteractiveGesture::DoubleTap)) TakeTap(event, out);
+  if (enabled.Contains(TInteractiveGesture::Zoom)) TakeZoom(event, out);
+  if (enabled.Contains(TInteractiveGesture::DoubleTap)) TakeTap(event, out);
   return out;
 }
 
