@@ -11,11 +11,11 @@ constexpr std::int16_t kZoomId = GestureIdOf(TInteractiveGesture::Zoom);
 constexpr std::int16_t kDoubleTapId = GestureIdOf(TInteractiveGesture::DoubleTap);
 
 // The points still touching: those not lifted in this event.
-std::vector<QPointF> PointsDown(const QTouchEvent& event) {
-  std::vector<QPointF> down;
+std::vector<QEventPoint> PointsDown(const QTouchEvent& event) {
+  std::vector<QEventPoint> down;
   if (event.type() == QEvent::TouchEnd || event.type() == QEvent::TouchCancel) return down;
   for (const QEventPoint& point : event.points()) {
-    if (point.state() != QEventPoint::Released) down.push_back(point.position());
+    if (point.state() != QEventPoint::Released) down.push_back(point);
   }
   return down;
 }
@@ -35,7 +35,7 @@ std::vector<TGestureEventInfo> TTouchGestures::Take(const QTouchEvent& event,
 }
 
 void TTouchGestures::TakeZoom(const QTouchEvent& event, std::vector<TGestureEventInfo>& out) {
-  const std::vector<QPointF> down = PointsDown(event);
+  const std::vector<QEventPoint> down = PointsDown(event);
   if (down.size() != 2) {
     if (!FZooming) return;
     FZooming = false;
@@ -43,13 +43,14 @@ void TTouchGestures::TakeZoom(const QTouchEvent& event, std::vector<TGestureEven
     out.push_back(FZoom);
     return;
   }
-  const QPointF apart = down[1] - down[0];
+  // Measured in the window, which is the element's scale moved; Location in the element.
+  const QPointF apart = down[1].scenePosition() - down[0].scenePosition();
   const auto distance = static_cast<std::int32_t>(std::lround(std::hypot(apart.x(), apart.y())));
   if (FZooming && distance == FZoom.Distance) return;
   FZoom.GestureID = kZoomId;
   FZoom.Flags = FZooming ? TInteractiveGestureFlags() : TInteractiveGestureFlag::gfBegin;
   FZoom.Distance = distance;
-  FZoom.Location = (down[0] + down[1]) / 2;
+  FZoom.Location = (down[0].position() + down[1].position()) / 2;
   FZooming = true;
   out.push_back(FZoom);
 }
@@ -59,7 +60,7 @@ void TTouchGestures::TakeTap(const QTouchEvent& event, std::vector<TGestureEvent
   const quint64 time = event.timestamp();
   if (event.type() == QEvent::TouchBegin) {
     FTapping = event.points().size() == 1;
-    FTapStart = point.position();
+    FTapStart = point.scenePosition();
     FTapStartTime = time;
     if (FHasTap && !IsSecondTap(FTapStart, time)) FHasTap = false;
     return;
@@ -67,7 +68,7 @@ void TTouchGestures::TakeTap(const QTouchEvent& event, std::vector<TGestureEvent
   if (!FTapping) return;
   const int dragDistance = QGuiApplication::styleHints()->startDragDistance();
   if (event.points().size() != 1 || event.type() == QEvent::TouchCancel ||
-      (point.position() - FTapStart).manhattanLength() > dragDistance ||
+      (point.scenePosition() - FTapStart).manhattanLength() > dragDistance ||
       time - FTapStartTime > Interval()) {
     FTapping = false;
     FHasTap = false;
@@ -79,7 +80,7 @@ void TTouchGestures::TakeTap(const QTouchEvent& event, std::vector<TGestureEvent
     FHasTap = false;
     TGestureEventInfo tap;
     tap.GestureID = kDoubleTapId;
-    tap.Location = tap.TapLocation = FTapStart;
+    tap.Location = tap.TapLocation = point.position();
     out.push_back(tap);
     return;
   }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+
+#include "VirtualAnimationTime.h"
+
+class QWindow;
+
+// The program's windows created as start-up creates them, the main window shown, with the
+// animation clock on virtual time (the camera approach runs only when a test advances it).
+// Destroying this ends the program's windows again.
+class TShownWindow {
+ public:
+  TShownWindow();
+  ~TShownWindow();
+  TShownWindow(const TShownWindow&) = delete;
+  TShownWindow& operator=(const TShownWindow&) = delete;
+
+  TVirtualAnimationTime Time;
+};
+
+// The main window's native window, where test input enters as the window system's would.
+QWindow& MainWindow();
+
+// Points of the main window in its logical pixels.
+// On the view, away from every overlay.
+constexpr QPoint kOnView(600, 500);
+// On the button panel (at 40, 40, 257 x 314) between its buttons.
+constexpr QPoint kOnPanel(60, 50);
+// On the name caption (the view's top 40 pixels).
+constexpr QPoint kOnCaption(600, 20);
+
+// The middle of the data table's label column, once shown.
+QPoint OnDataTable();
+
+// Sends a wheel report at point of the main window as the window system does (so Qt passes
+// it on to parents when not accepted).
+void SendWheel(QPoint point, QPoint angleDelta);
+
+// A view rig angle as readers see it after a turn of degrees from 0 (reduced into [0, 360)).
+float AngleAfterTurn(double degrees);
+
+// Waits until the headless display's window manager has finished starting.
+void WaitForWindowManager();
