@@ -14,7 +14,8 @@ class QTouchEvent;
 // DoubleTap: two taps of one finger each (lifted within the platform's double-click
 // interval and no farther than its drag distance from where it landed), the second landing
 // within that interval of the first one's lift and within the double-tap distance of it.
-// Times are the events' timestamps in milliseconds; lengths in the element's logical pixels.
+// Times are the events' timestamps in milliseconds; lengths are logical pixels, measured
+// between window positions (the element's own pixels moved); locations in the element.
 class TTouchGestures {
  public:
   std::vector<TGestureEventInfo> Take(const QTouchEvent& event, TInteractiveGestures enabled);
