@@ -24,9 +24,10 @@ export QT_QPA_PLATFORM=xcb
 
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 wm_pid=$!
-# Wait until the window manager has taken the screen, so full screen works at once.
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break
+# Wait until the window manager is fully up (openbox sets its theme property last),
+# so that every window is managed and full screen works at once.
+for _ in $(seq 1 200); do
+  xprop -root _OB_THEME 2>/dev/null | grep -q '=' && break
   sleep 0.05
 done
 
