@@ -179,7 +179,10 @@ class StyledWindowTests : public QObject {
     QVERIFY(!caption->font().italic());
     QCOMPARE(caption->font().pixelSize(), 22);
     QCOMPARE(caption->font().family(), QApplication::font().family());
-    const QImage picture = caption->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // Rendered without the window background, so only the caption's own glyphs are opaque.
+    QImage picture(caption->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    caption->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     int opaque = 0;
     for (int y = 0; y < picture.height(); ++y) {
       for (int x = 0; x < picture.width(); ++x) {
