@@ -113,8 +113,15 @@ void TForm::SetFullScreen(bool on) {
 }
 
 void TForm::EnterFullScreen() {
+  // The normal place stays as it was given: the frame is not known at full screen.
+  FPlaceArea = {};
   FSavedState = windowState() & ~Qt::WindowFullScreen;
   if (FSavedState == Qt::WindowNoState) FSavedGeometry = geometry();
+  // Leaving sets the normal geometry at once. If the window manager receives leaving and
+  // entering together, the window never leaves the screen's size and Qt, hearing of no
+  // change, would keep the normal size; so entering sets the screen's geometry the same
+  // way (before the state: setting a geometry ends full screen).
+  setGeometry(screen()->geometry());
   showFullScreen();
 }
 
@@ -165,11 +172,28 @@ void TForm::Show() {
 
 void TForm::PlaceForFirstShow() {
   if (Position == TFormPosition::ScreenCenter) {
-    move(CentredOn(screen()->availableGeometry(), size()));
+    FPlaceArea = screen()->availableGeometry();
   } else if (Position == TFormPosition::MainFormCenter) {
     TForm* main = Application->MainForm();
-    if (main && main != this) move(CentredOn(main->frameGeometry(), size()));
+    if (main && main != this) FPlaceArea = main->frameGeometry();
   }
+  if (FPlaceArea.isEmpty()) return;
+  // The frame is not known before the window manager has taken the window: the client size
+  // stands in for it until then.
+  FPlacedAt = CentredOn(FPlaceArea, size());
+  move(FPlacedAt);
+}
+
+void TForm::CentreOnceFrameKnown() {
+  if (FPlaceArea.isEmpty() || !isVisible()) return;
+  const QRect frame = frameGeometry();
+  if (frame.size() == size()) return;
+  // The window manager puts the frame or, until it has finished, the client area at the
+  // place asked for; anywhere else, the user has moved the window and it stays there.
+  if (frame.topLeft() == FPlacedAt || geometry().topLeft() == FPlacedAt) {
+    move(CentredOn(FPlaceArea, frame.size()));
+  }
+  FPlaceArea = {};
 }
 
 void TForm::SetActive(bool active) {
@@ -188,6 +212,14 @@ void TForm::NotifyResize(bool always) {
   if (!always && size() == FNotifiedSize) return;
   FNotifiedSize = size();
   if (OnResize) OnResize(this);
+}
+
+bool TForm::event(QEvent* event) {
+  // The window manager frames a new window, then moves or activates it.
+  const bool framed = event->type() == QEvent::Move || event->type() == QEvent::WindowActivate;
+  const bool handled = QWidget::event(event);
+  if (framed) CentreOnceFrameKnown();
+  return handled;
 }
 
 void TForm::showEvent(QShowEvent* event) {

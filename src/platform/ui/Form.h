@@ -95,6 +95,7 @@ class TForm : public QWidget {
   TDeferredTextures& DeferredTextures() { return FDeferredTextures; }
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -104,6 +105,8 @@ class TForm : public QWidget {
   void SetClientSize(QSize size);
   void NotifyResize(bool always);
   void PlaceForFirstShow();
+  // Centres the frame on the place's area once the window manager has told its size.
+  void CentreOnceFrameKnown();
   void ApplyWindowFlags();
   void EnterFullScreen();
   void LeaveFullScreen();
@@ -121,6 +124,8 @@ class TForm : public QWidget {
   bool FShownBefore = false;
   Qt::WindowStates FSavedState;
   QRect FSavedGeometry;
+  QRect FPlaceArea;
+  QPoint FPlacedAt;
   TFill FFill;
   QImage FFillPicture;
   bool FFillGiven = false;
