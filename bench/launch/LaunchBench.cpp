@@ -1,0 +1,96 @@
+// Launch to first frame on screen: the time from starting a process to the line
+// "first frame" that the viewer and the floor program write to stderr, when
+// HELIORA_TRACE_FIRST_FRAME is set, once their first frame has reached the window. Timed
+// from outside both processes on the wall clock, so process creation, library loading,
+// picture decoding, shader building and the window manager's part all count. Runs
+// alternate between the two programs, so that a load on the machine that comes and goes
+// weighs on both alike; one unmeasured run of each first brings their files into the
+// page cache. Medians are reported, and the floor's peak resident memory (VmHWM) one
+// second after its first frame, which the memory figure is measured against.
+// Usage: launch_bench [runs, default 7]; run it under a screen (scripts/headless.sh).
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <algorithm>
+#include <vector>
+
+#include "TableRow.h"
+
+namespace {
+
+constexpr int kFirstFrameTimeoutMs = 120000;
+constexpr int kSettleMs = 1000;
+
+struct TLaunch {
+  double Ms = 0;
+  double PeakKib = 0;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The process's peak resident memory so far, in KiB; 0 when it cannot be read.
+double PeakResidentKib(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble();
+  }
+  return 0;
+}
+
+TLaunch Launch(const QString& program) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HELIORA_TRACE_FIRST_FRAME", "1");
+  process.setProcessEnvironment(environment);
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setReadChannel(QProcess::StandardError);
+  QElapsedTimer clock;
+  clock.start();
+  process.start(program, {});
+  QByteArray said;
+  while (!said.contains("first frame\n")) {
+    if (!process.waitForReadyRead(kFirstFrameTimeoutMs)) {
+      qFatal("%s showed no first frame: %s", qPrintable(program), said.constData());
+    }
+    said += process.readAllStandardError();
+  }
+  TLaunch launch;
+  launch.Ms = double(clock.nsecsElapsed()) / 1e6;
+  QThread::msleep(kSettleMs);
+  launch.PeakKib = PeakResidentKib(process.processId());
+  process.kill();
+  process.waitForFinished();
+  return launch;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+  const QString program = QStringLiteral(HELIORA_PROGRAM);
+  const QString floor = QStringLiteral(FLOOR_PROGRAM);
+  Launch(floor);
+  Launch(program);
+  std::vector<double> programMs, floorMs, floorKib;
+  for (int run = 0; run < runs; ++run) {
+    const TLaunch f = Launch(floor);
+    const TLaunch p = Launch(program);
+    floorMs.push_back(f.Ms);
+    floorKib.push_back(f.PeakKib);
+    programMs.push_back(p.Ms);
+    std::printf("run %d: floor %.0f ms, viewer %.0f ms\n", run + 1, f.Ms, p.Ms);
+  }
+  const double p = Median(programMs), f = Median(floorMs);
+  PrintTableRow(QStringLiteral("Launch → first globe frame (median of %1)").arg(runs),
+                Milliseconds(p), Milliseconds(f), Ratio(p, f), "≤ 1.25×");
+  std::printf("floor-peak-rss-kib %.0f\n", Median(floorKib));
+  return 0;
+}
