@@ -27,6 +27,7 @@
 #include "BenchScene.h"
 #include "OffscreenTarget.h"
 #include "SceneRenderer.h"
+#include "TableRow.h"
 #include "ViewRenderer.h"
 #include "Viewport3D.h"
 
@@ -126,6 +127,8 @@ void Frames(benchmark::State& state) {
       "Medians per 1920 x 1080 frame: bare draw 4x %.1f ms, bare draw 1x %.1f ms, "
       "frame %.1f ms; frame / bare 4x %.2f, frame / bare 1x %.2f\n",
       b4, b1, f, f / b4, f / b1);
+  PrintTableRow("Frame while spinning, 1920 × 1080, 4× MSAA (median)", Milliseconds(f),
+                "bare draw " + Milliseconds(b4), Ratio(f, b4), "≤ 1.2×");
 }
 
 void WaitMs(int ms) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Each runs on the shown main window of a TMainWindowSession and prints its rows of the
+// summary table.
+
+// First and second selection of every body, each from the click to the end of the frame
+// that shows it, with the spin off and the approach over.
+void SwitchBench();
+
+// Frames drawn and animation-clock wake-ups in 10 s with the spin off and the approach
+// over.
+void IdleBench();
+
+// Peak resident memory once every body has been shown, against floorKib (the floor
+// program's peak) plus the bytes of the pictures the program then holds.
+void MemoryBench(double floorKib);
+
+// The built-in pictures that showing body (0 to 13) needs: its map, and its ring picture
+// if it has one.
+QStringList BodyPictures(int body);

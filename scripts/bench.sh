@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Measures Heliora 3D against floors measured in the same run and prints one table:
+# launch to first frame (viewer against the floor program), body switches, frame cost,
+# idle cost and peak memory. Installs what is missing, builds an optimised tree of its
+# own (build-bench/, or HELIORA_BENCH_DIR) and runs every benchmark on a private
+# headless display (Xvfb, openbox, Mesa's software OpenGL). Each benchmark's full
+# output goes to build-bench/bench-logs/. The figures are wall-clock times on a shared
+# machine: compare the ratios, not the milliseconds.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="${HELIORA_BENCH_DIR:-$root/build-bench}"
+logs="$build/bench-logs"
+
+bash "$root/scripts/install-deps.sh"
+start=$SECONDS
+if [[ ! -f "$build/build.ninja" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHELIORA_BENCHMARKS=ON
+fi
+cmake --build "$build" --parallel "$(nproc)" \
+  --target heliora3d heliora_floor launch_bench app_bench render_bench
+echo "bench: built in $((SECONDS - start)) s"
+mkdir -p "$logs"
+
+# Runs one benchmark on its own headless display; its table rows go to rows.txt.
+run() {
+  local name=$1
+  shift
+  echo "bench: $name"
+  bash "$root/scripts/headless.sh" "$@" >"$logs/$name.log" 2>&1
+  grep '^| ' "$logs/$name.log" >>"$logs/rows.txt" || true
+}
+
+start=$SECONDS
+: >"$logs/rows.txt"
+run launch "$build/bench/launch/launch_bench" 7
+floor_kib=$(sed -n 's/^floor-peak-rss-kib //p' "$logs/launch.log")
+run switch "$build/bench/app/app_bench" switch
+run frame "$build/bench/render/render_bench" --benchmark_filter=Frames
+run idle "$build/bench/app/app_bench" idle
+run memory "$build/bench/app/app_bench" memory "$floor_kib"
+echo "bench: measured in $((SECONDS - start)) s"
+
+echo
+echo "| Figure | Heliora 3D | Floor | Ratio | Target |"
+echo "|---|---|---|---|---|"
+cat "$logs/rows.txt"
