@@ -49,19 +49,22 @@ double FrameMs() {
   return Median(frames);
 }
 
+// Into textures of the right size made beforehand, as a switch reuses the globe's.
 double DecodeAndUploadMs(const QStringList& paths) {
   std::vector<double> times;
   TViewport3D& view = *Form2->Viewport3D1;
   view.makeCurrent();
-  for (int n = 0; n < kRepeats; ++n) {
+  std::vector<std::unique_ptr<QOpenGLTexture>> textures(std::size_t(paths.size()));
+  for (int n = -1; n < kRepeats; ++n) {
     QElapsedTimer clock;
     clock.start();
-    std::vector<std::unique_ptr<QOpenGLTexture>> textures(std::size_t(paths.size()));
-    for (qsizetype i = 0; i < paths.size(); ++i)
-      UploadTexture(textures[i], DecodePicture(paths[i]));
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+      UploadTexture(textures[std::size_t(i)], DecodePicture(paths[i]));
+    }
     QOpenGLContext::currentContext()->functions()->glFinish();
-    times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    if (n >= 0) times.push_back(double(clock.nsecsElapsed()) / 1e6);
   }
+  textures.clear();
   view.doneCurrent();
   return Median(times);
 }
