@@ -48,7 +48,12 @@ TViewport3D::TViewport3D(QWidget* parent) : QOpenGLWidget(parent) {
   }
 }
 
-TViewport3D::~TViewport3D() { ReleaseGL(); }
+TViewport3D::~TViewport3D() {
+  ReleaseGL();
+  // The base class destroys the context after this object is gone: its notice must no
+  // longer reach this object then.
+  if (context()) disconnect(context(), nullptr, this, nullptr);
+}
 
 void TViewport3D::SetCamera(TCamera* camera) {
   if (FCamera == camera) return;
