@@ -10,6 +10,8 @@ const QVector3D kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 float TRotationAngle::Reduce(float degrees) {
   float reduced = degrees - 360.0f * std::trunc(degrees / 360.0f);
   if (reduced < 0) reduced += 360.0f;
+  // An angle a hair below zero rounds to a whole turn when 360 is added: that is no turn.
+  if (reduced >= 360.0f) reduced = 0;
   return reduced;
 }
 
