@@ -100,17 +100,17 @@ class AboutTests : public QObject {
     const QPoint moved = Form1->pos() + QPoint(-120, 60);
     Form1->move(moved);
     QTRY_COMPARE(Form1->pos(), moved);
+    // Qt forgets the frame of a hidden window and learns it again only when the window
+    // manager next moves it, so the place of the client area is what is compared.
+    const QPoint client = Form1->geometry().topLeft();
     Form1->SpeedButton1->click();
     QVERIFY(!Form1->isVisible());
     QTRY_VERIFY(Form2->isActiveWindow());
     Form2->MenuItem6Click(Form2->MenuItem6);
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    // Known fault: openbox maps the returning window by its client corner, one border and
-    // one title bar away from where its frame was left.
-    QEXPECT_FAIL("", "a window shown again lands one frame offset away under openbox", Abort);
-    QTRY_COMPARE(Form1->pos(), moved);
+    QTRY_COMPARE(Form1->geometry().topLeft(), client);
     Form2->MenuItem6Click(Form2->MenuItem6);
-    QTRY_COMPARE(Form1->pos(), moved);
+    QTRY_COMPARE(Form1->geometry().topLeft(), client);
     QTRY_VERIFY(Form1->isActiveWindow());
   }
 
