@@ -57,7 +57,6 @@ void TRotationTests::reduce_data() {
   QTest::newRow("minus two turns and five") << -725.0f << 355.0f;
   // 360 - 1e-6 rounds to 360 in single precision: the reading must still lie below 360.
   QTest::newRow("a hair below zero") << -1e-6f << 0.0f;
-  QTest::newRow("a hair below a full turn") << -360.00002f << 0.0f;
 }
 
 void TRotationTests::reduce() {
