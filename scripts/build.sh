@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Configures (once) and builds Heliora 3D into build/ with CMake and Ninja.
+# Configures (once) and builds Heliora 3D into build/ (or HELIORA_BUILD_DIR) with CMake
+# and Ninja; HELIORA_CMAKE_OPTIONS adds options to the first configuration.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HELIORA_BUILD_DIR:-$root/build}"
 
 start=$SECONDS
 if [[ ! -f "$build/build.ninja" ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # shellcheck disable=SC2086 # the options are words of their own
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${HELIORA_CMAKE_OPTIONS:-}
 fi
 echo "build: configured in $((SECONDS - start)) s"
 start=$SECONDS

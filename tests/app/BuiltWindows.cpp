@@ -1,6 +1,5 @@
 #include "BuiltWindows.h"
 
-#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -27,14 +26,4 @@ QStringList FocusChain(QWidget& window) {
     if (w->focusPolicy() & Qt::TabFocus) names << w->objectName();
   }
   return names;
-}
-
-void WaitForWindowManager() {
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    QProcess probe;
-    probe.start("xprop", {"-root", "_OB_THEME"});
-    probe.waitForFinished();
-    if (probe.readAllStandardOutput().contains('=')) return;
-    QTest::qWait(25);
-  }
 }

@@ -2,6 +2,7 @@
 
 #include "BuiltWindows.h"
 #include "Suites.h"
+#include "WindowManager.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

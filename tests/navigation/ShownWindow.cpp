@@ -2,7 +2,6 @@
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
-#include <QProcess>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -43,13 +42,3 @@ void SendWheel(QPoint point, QPoint angleDelta) {
 }
 
 float AngleAfterTurn(double degrees) { return TRotationAngle::Reduce(static_cast<float>(degrees)); }
-
-void WaitForWindowManager() {
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    QProcess probe;
-    probe.start("xprop", {"-root", "_OB_THEME"});
-    probe.waitForFinished();
-    if (probe.readAllStandardOutput().contains('=')) return;
-    QTest::qWait(25);
-  }
-}

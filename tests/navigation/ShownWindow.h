@@ -40,6 +40,3 @@ void SendWheel(QPoint point, QPoint angleDelta);
 
 // A view rig angle as readers see it after a turn of degrees from 0 (reduced into [0, 360)).
 float AngleAfterTurn(double degrees);
-
-// Waits until the headless display's window manager has finished starting.
-void WaitForWindowManager();

@@ -30,9 +30,12 @@ class ZoomTests : public QObject {
  private slots:
   void initTestCase() {
     FWindow = std::make_unique<TShownWindow>();
-    FTouch = QTest::createTouchDevice();
+    FTouch.reset(QTest::createTouchDevice());
   }
-  void cleanupTestCase() { FWindow.reset(); }
+  void cleanupTestCase() {
+    FWindow.reset();
+    FTouch.reset();
+  }
 
   void init() {
     SelectBody(0);
@@ -98,15 +101,19 @@ class ZoomTests : public QObject {
     // the left one and the camera Z expected after it.
     const QPoint leftFinger = kOnView - QPoint(50, 0);
     auto rightFinger = [&](int distance) { return leftFinger + QPoint(distance, 0); };
-    QTest::touchEvent(&MainWindow(), FTouch).press(0, leftFinger).press(1, rightFinger(100));
+    QTest::touchEvent(&MainWindow(), FTouch.get()).press(0, leftFinger).press(1, rightFinger(100));
     QCOMPARE(LastGestureDistance, 100);
     const std::pair<int, float> steps[] = {{103, -15}, {108, -13}, {104, -13}, {98, -15}};
     for (const auto& [distance, z] : steps) {
-      QTest::touchEvent(&MainWindow(), FTouch).move(0, leftFinger).move(1, rightFinger(distance));
+      QTest::touchEvent(&MainWindow(), FTouch.get())
+          .move(0, leftFinger)
+          .move(1, rightFinger(distance));
       QCOMPARE(CameraZ(), z);
       QCOMPARE(LastGestureDistance, distance);
     }
-    QTest::touchEvent(&MainWindow(), FTouch).release(0, leftFinger).release(1, rightFinger(98));
+    QTest::touchEvent(&MainWindow(), FTouch.get())
+        .release(0, leftFinger)
+        .release(1, rightFinger(98));
     QCOMPARE(CameraZ(), -15.f);
     QCOMPARE(LastGestureDistance, 98);
     QVERIFY(!MouseIsDown);
@@ -123,9 +130,9 @@ class ZoomTests : public QObject {
       QCOMPARE(Form2->Panel1->Visible(), expected);
     }
     hints.setMouseDoubleClickInterval(interval);
-    QTest::touchEvent(&MainWindow(), FTouch).press(0, kOnView);
-    QTest::touchEvent(&MainWindow(), FTouch).move(0, kOnView + QPoint(40, 0));
-    QTest::touchEvent(&MainWindow(), FTouch).release(0, kOnView + QPoint(40, 0));
+    QTest::touchEvent(&MainWindow(), FTouch.get()).press(0, kOnView);
+    QTest::touchEvent(&MainWindow(), FTouch.get()).move(0, kOnView + QPoint(40, 0));
+    QTest::touchEvent(&MainWindow(), FTouch.get()).release(0, kOnView + QPoint(40, 0));
     QCOMPARE(Form2->Dummy1->RotationAngle.Y(), 0.f);
     QVERIFY(!MouseIsDown);
   }
@@ -174,12 +181,12 @@ class ZoomTests : public QObject {
 
  private:
   void Tap(QPoint at) {
-    QTest::touchEvent(&MainWindow(), FTouch).press(0, at);
-    QTest::touchEvent(&MainWindow(), FTouch).release(0, at);
+    QTest::touchEvent(&MainWindow(), FTouch.get()).press(0, at);
+    QTest::touchEvent(&MainWindow(), FTouch.get()).release(0, at);
   }
 
   std::unique_ptr<TShownWindow> FWindow;
-  QPointingDevice* FTouch = nullptr;
+  std::unique_ptr<QPointingDevice> FTouch;
 };
 
 int RunZoomTests(int argc, char** argv) {

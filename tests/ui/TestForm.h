@@ -28,7 +28,3 @@ bool ShowAndExpose(TForm& form);
 
 // The names of the widgets that the Tab key visits, in order, starting after window.
 QStringList FocusChain(QWidget& window);
-
-// Waits until the headless display's window manager has finished starting: a window
-// mapped before then may never be managed, so never shown. Openbox sets _OB_THEME last.
-void WaitForWindowManager();

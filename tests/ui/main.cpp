@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "Suites.h"
+#include "WindowManager.h"
 #include "TestForm.h"
 
 int main(int argc, char** argv) {

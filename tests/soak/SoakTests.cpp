@@ -1,0 +1,76 @@
+// Seeded random user input on the real main window, in batches; after every batch the
+// window's state must hold together and no element may have come or gone. The number of
+// events and the seed come from HELIORA_SOAK_EVENTS and HELIORA_SOAK_SEED; a failure
+// prints the seed and the batch's actions so that the run can be replayed.
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "Application.h"
+#include "SoakDriver.h"
+#include "SoakWindows.h"
+#include "Suites.h"
+#include "Unit2.h"
+#include "VirtualAnimationTime.h"
+
+namespace {
+
+constexpr int kBatch = 25;
+
+int EnvironmentNumber(const char* name, long long fallback) {
+  bool ok = false;
+  const long long value = qEnvironmentVariable(name).toLongLong(&ok);
+  return static_cast<int>(ok ? value : fallback);
+}
+
+}  // namespace
+
+class SoakTests : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void randomInputKeepsTheWindowWhole() {
+    const int events = EnvironmentNumber("HELIORA_SOAK_EVENTS", 10000);
+    const auto seed = static_cast<quint32>(EnvironmentNumber("HELIORA_SOAK_SEED", 20261214));
+    qInfo("soak: %d events, seed %u (HELIORA_SOAK_SEED replays it)", events, seed);
+
+    TVirtualAnimationTime time;
+    auto windows = std::make_unique<TSoakWindows>();
+    TSoakDriver driver(seed, time);
+    QSet<QString> elements = ElementSnapshot();
+    QStringList batch;
+    for (int action = 0; driver.EventsSent() < events; ++action) {
+      batch << driver.SendOne();
+      const auto failure = [&](const QString& what) {
+        return QStringLiteral("seed %1, action %2: %3\nactions of the batch:\n  %4")
+            .arg(seed)
+            .arg(action)
+            .arg(what, batch.join(u"\n  "))
+            .toLocal8Bit();
+      };
+      if (!driver.Fault().isEmpty()) QFAIL(failure(driver.Fault()).constData());
+      if (Application->Terminated()) {
+        // Exit was chosen: the program ends, and starts again for the next actions.
+        Application->Run();
+        QVERIFY2(!Form2, failure("the windows outlived the program").constData());
+        windows.reset();
+        windows = std::make_unique<TSoakWindows>();
+        elements = ElementSnapshot();
+      }
+      if (batch.size() < kBatch && driver.EventsSent() < events) continue;
+      QCoreApplication::processEvents();
+      const QString broken = BrokenInvariant();
+      if (!broken.isEmpty()) QFAIL(failure(broken).constData());
+      if (ElementSnapshot() != elements)
+        QFAIL(failure("elements were created or destroyed").constData());
+      batch.clear();
+    }
+  }
+};
+
+int RunSoakTests(int argc, char** argv) {
+  SoakTests tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "SoakTests.moc"

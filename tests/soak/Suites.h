@@ -1,0 +1,3 @@
+#pragma once
+
+int RunSoakTests(int argc, char** argv);
