@@ -102,6 +102,26 @@ QPoint TSoakDriver::Clamped(QPoint point) const {
           std::clamp(point.y(), 0, std::max(size.height() - 1, 0))};
 }
 
+// As QTest's mouse functions do, on the same record of held buttons and time, but without
+// running the event loop after each event: a hand moves faster than frames are drawn.
+void TSoakDriver::Mouse(QEvent::Type type, Qt::MouseButton button, QPoint at) {
+  QTest::lastMouseTimestamp += 1;
+  if (type == QEvent::MouseButtonPress) QTestPrivate::qtestMouseButtons.setFlag(button, true);
+  if (type == QEvent::MouseButtonRelease) QTestPrivate::qtestMouseButtons.setFlag(button, false);
+  QWindow& window = MainWindow();
+  qt_handleMouseEvent(&window, at, window.mapToGlobal(at), QTestPrivate::qtestMouseButtons, button,
+                      type, Qt::NoModifier, QTest::lastMouseTimestamp);
+  // The next press is a new click, not the second of a double click.
+  if (type == QEvent::MouseButtonRelease) {
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+  }
+}
+
+void TSoakDriver::Click(QPoint at) {
+  Mouse(QEvent::MouseButtonPress, Qt::LeftButton, at);
+  Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, at);
+}
+
 QString TSoakDriver::ClickBodyButton() {
   TButton* const buttons[] = {Form2->Button1,  Form2->Button2,  Form2->Button3,  Form2->Button4,
                               Form2->Button5,  Form2->Button6,  Form2->Button7,  Form2->Button8,
@@ -115,7 +135,7 @@ QString TSoakDriver::ClickBodyButton() {
   // The click can only reach the button where nothing covers it.
   const bool reachable = button->isVisible() && !Form2->isMinimized() &&
                          Form2->childAt(centre) == button && !QApplication::activePopupWidget();
-  QTest::mouseClick(&MainWindow(), Qt::LeftButton, {}, centre);
+  Click(centre);
   FEventsSent += 2;
   if (reachable && Form2->Label1->Text() != button->Text()) {
     FFault = "the caption shows " + Form2->Label1->Text() + " after a click on " + button->Text();
@@ -125,7 +145,7 @@ QString TSoakDriver::ClickBodyButton() {
 
 QString TSoakDriver::ClickView() {
   const QPoint at = AnyPoint();
-  QTest::mouseClick(&MainWindow(), Qt::LeftButton, {}, at);
+  Click(at);
   FEventsSent += 2;
   return "click view " + PointText(at);
 }
@@ -134,13 +154,13 @@ QString TSoakDriver::Drag() {
   static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
   const Qt::MouseButton button = buttons[Below(3)];
   QPoint at = AnyPoint();
-  QTest::mousePress(&MainWindow(), button, {}, at);
+  Mouse(QEvent::MouseButtonPress, button, at);
   const int moves = 1 + Below(12);
   for (int n = 0; n < moves; ++n) {
     at = Clamped(at + QPoint(Below(301) - 150, Below(301) - 150));
-    QTest::mouseMove(&MainWindow(), at);
+    Mouse(QEvent::MouseMove, Qt::NoButton, at);
   }
-  QTest::mouseRelease(&MainWindow(), button, {}, at);
+  Mouse(QEvent::MouseButtonRelease, button, at);
   FEventsSent += moves + 2;
   return QStringLiteral("drag with button %1, %2 moves").arg(int(button)).arg(moves);
 }

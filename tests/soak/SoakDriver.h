@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QEvent>
+#include <QPoint>
 #include <QPointingDevice>
 #include <QRandomGenerator>
 #include <QString>
@@ -54,6 +56,10 @@ class TSoakDriver {
   // Chooses the Screenshot command on the open menu and checks what came of it: a file
   // written exactly when no error was reported.
   void Screenshot();
+  // One mouse event on the main window, at a point in its logical pixels.
+  void Mouse(QEvent::Type type, Qt::MouseButton button, QPoint at);
+  // A left-button click.
+  void Click(QPoint at);
   // A point of the main window, in its logical pixels.
   QPoint AnyPoint();
   QPoint Clamped(QPoint point) const;

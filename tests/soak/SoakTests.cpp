@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kBatch = 25;
+// Long runs say how far they have come, every so many events.
+constexpr long long kProgressEvery = 100000;
 
 int EnvironmentNumber(const char* name, long long fallback) {
   bool ok = false;
@@ -39,6 +41,7 @@ class SoakTests : public QObject {
     TSoakDriver driver(seed, time);
     QSet<QString> elements = ElementSnapshot();
     QStringList batch;
+    long long reported = 0;
     for (int action = 0; driver.EventsSent() < events; ++action) {
       batch << driver.SendOne();
       const auto failure = [&](const QString& what) {
@@ -64,6 +67,10 @@ class SoakTests : public QObject {
       if (ElementSnapshot() != elements)
         QFAIL(failure("elements were created or destroyed").constData());
       batch.clear();
+      if (driver.EventsSent() / kProgressEvery > reported) {
+        reported = driver.EventsSent() / kProgressEvery;
+        qInfo("soak: %lld events, %d actions, every check held", driver.EventsSent(), action + 1);
+      }
     }
   }
 };
