@@ -5,27 +5,18 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "Application.h"
+#include "ProgramWindows.h"
 #include "RotationAngle.h"
 #include "Text.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 TShownWindow::TShownWindow() {
-  Application->Initialize();
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form1);
-  Application->RealCreateForms();
-  Form2->Show();
-  Form2->activateWindow();
-  if (!QTest::qWaitForWindowExposed(Form2)) qFatal("the main window was never shown");
+  ShowProgramWindows();
   if (!QTest::qWaitForWindowActive(Form2)) qFatal("the main window never became active");
 }
 
-TShownWindow::~TShownWindow() {
-  Application->Terminate();
-  Application->Run();
-}
+TShownWindow::~TShownWindow() { EndProgramWindows(); }
 
 QWindow& MainWindow() { return *Form2->windowHandle(); }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include "Application.h"
 #include "Bitmap.h"
 #include "BodyCatalogue.h"
 #include "Camera.h"
@@ -12,27 +11,16 @@
 #include "ImageList.h"
 #include "Label.h"
 #include "MaterialSource.h"
+#include "ProgramWindows.h"
 #include "Sphere.h"
 #include "Text.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Viewport3D.h"
 
-TSoakWindows::TSoakWindows() {
-  Application->Initialize();
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form1);
-  Application->RealCreateForms();
-  Form2->Show();
-  Form2->activateWindow();
-  if (!QTest::qWaitForWindowExposed(Form2)) qFatal("the main window was never shown");
-}
+TSoakWindows::TSoakWindows() { ShowProgramWindows(); }
 
-TSoakWindows::~TSoakWindows() {
-  if (!Form2) return;
-  Application->Terminate();
-  Application->Run();
-}
+TSoakWindows::~TSoakWindows() { EndProgramWindows(); }
 
 namespace {
 
