@@ -80,7 +80,8 @@ class CommandTests : public QObject {
                                  "Screenshot", "About", "Exit"}));
     QCOMPARE(marks, QList<bool>({true, true, false, true, false, false, false}));
     menu->actions()[1]->trigger();
-    QCOMPARE(Form2->MenuItem2->IsChecked(), false);
+    // The command runs once the menu has finished handling the choice.
+    QTRY_COMPARE(Form2->MenuItem2->IsChecked(), false);
     QCOMPARE(Form2->Label1->Visible(), false);
     menu->close();
     Form2->PopupMenu1->Popup(Form2->mapToGlobal(QPoint(100, 100)));

@@ -3,8 +3,10 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "ErrorReport.h"
 #include "Label.h"
 #include "Menu.h"
+#include "ModalHand.h"
 #include "Panel.h"
 #include "SaveDialog.h"
 #include "SoakWindows.h"
@@ -33,13 +36,40 @@ QString PointText(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p
 
 TSoakDriver::TSoakDriver(quint32 seed, TVirtualAnimationTime& time)
     : FRandom(seed), FTime(time), FTouch(QTest::createTouchDevice()) {
-  TSaveDialog::Answer = [this](const TSaveDialog&) { return AnswerSaveDialog(); };
-  ErrorReportHook = [this](const QString&) { ++FReports; };
+  AnswerThroughSeams();
 }
 
 TSoakDriver::~TSoakDriver() {
   TSaveDialog::Answer = nullptr;
   ErrorReportHook = nullptr;
+}
+
+void TSoakDriver::AnswerThroughSeams() {
+  TSaveDialog::Answer = [this](const TSaveDialog&) { return AnswerSaveDialog(); };
+  ErrorReportHook = [this](const QString&) { ++FReports; };
+}
+
+// The same answers as the seams give, typed into the real dialog: a name with its
+// extension, or Escape; a file in a missing folder brings the real error box, closed with
+// Return.
+void TSoakDriver::AnswerRealDialogs() {
+  TSaveDialog::Answer = nullptr;
+  ErrorReportHook = nullptr;
+  const std::optional<TSaveDialogAnswer> answer = AnswerSaveDialog();
+  const QString typed = FShotFile;
+  ModalHand::Expect<QFileDialog>([typed](QFileDialog& dialog) {
+    if (typed.isEmpty()) {
+      ModalHand::PressEscape(dialog);
+    } else {
+      ModalHand::TypeFileNameAndAccept(dialog, typed);
+    }
+  });
+  if (answer && typed.contains(u"/missing/")) {
+    ModalHand::Expect<QMessageBox>([this](QMessageBox& box) {
+      ++FReports;
+      ModalHand::PressReturn(box);
+    });
+  }
 }
 
 std::optional<TSaveDialogAnswer> TSoakDriver::AnswerSaveDialog() {
@@ -226,33 +256,55 @@ QString TSoakDriver::MenuCommand() {
   const QPoint at = AnyPoint();
   QTest::mouseClick(&MainWindow(), Qt::RightButton, {}, at);
   FEventsSent += 3;
-  if (!Form2->PopupMenu1->OpenMenu()) return "right click " + PointText(at) + ", no menu";
-  // Exit (3) ends the program, so it is chosen rarely; 7 closes the menu.
-  static const int others[] = {0, 1, 2, 4, 5, 6, 7};
-  const int item = Below(40) == 0 ? 3 : others[Below(std::size(others))];
   QMenu* menu = Form2->PopupMenu1->OpenMenu();
-  if (item == 7) {
+  if (!menu) return "right click " + PointText(at) + ", no menu";
+  // Exit ends the program, so it is chosen rarely; an empty choice closes the menu.
+  static const QString others[] = {"Auto-rotate", "Show names", "Show info", "Full screen",
+                                   "Screenshot",  "About",      ""};
+  const QString choice = Below(40) == 0 ? QStringLiteral("Exit") : others[Below(std::size(others))];
+  if (choice.isEmpty()) {
     QTest::keyClick(menu, Qt::Key_Escape);
     FEventsSent += 2;
     return "menu closed";
   }
-  if (item == 6) {
-    Screenshot();
+  QAction* action = nullptr;
+  for (QAction* item : menu->actions()) {
+    if (item->text() == choice) action = item;
+  }
+  if (!action) {
+    FFault = "the menu has no item " + choice;
+    return "menu without " + choice;
+  }
+  if (choice == "Screenshot") {
+    Screenshot(*menu, *action);
   } else {
-    QAction* action = menu->actions().at(item);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    RunChosenCommand();
     FEventsSent += 2;
   }
-  return QStringLiteral("menu command %1").arg(item + 1);
+  return "menu command " + choice;
 }
 
-void TSoakDriver::Screenshot() {
-  QMenu* menu = Form2->PopupMenu1->OpenMenu();
-  QAction* action = menu->actions().at(6);
+// The menu runs a chosen command once it has finished handling the click.
+void TSoakDriver::RunChosenCommand() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+void TSoakDriver::Screenshot(QMenu& menu, QAction& action) {
   FShotFile.clear();
   FReports = 0;
   FEventsSent += 2;
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+  // One in three answers the real dialog and error box by hand, from inside their loops.
+  const bool byHand = Below(3) == 0;
+  if (byHand) AnswerRealDialogs();
+  QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&action).center());
+  RunChosenCommand();
+  if (byHand) AnswerThroughSeams();
+  if (!ModalHand::AllAnswered()) {
+    ModalHand::Reset();
+    FFault = QStringLiteral("a dialog that the screenshot should have shown never came");
+    return;
+  }
   if (FShotFile.isEmpty()) return;
   const bool written = QFileInfo(FShotFile).size() > 0;
   const bool folderMissing = FShotFile.contains(u"/missing/");

@@ -11,11 +11,14 @@
 
 #include "SaveDialog.h"
 
+class QAction;
+class QMenu;
 class TVirtualAnimationTime;
 
 // Sends seeded random user input to the shown main window through Qt, as the window system
 // would: clicks, drags with each button, wheel turns, touch pinches and double taps,
-// double clicks, every context-menu command (save dialog answered in place of the user),
+// double clicks, every context-menu command (the save dialog answered in place of the user,
+// or now and then by hand in the real dialog),
 // the About window shown and hidden, window states and sizes, and time passing.
 class TSoakDriver {
  public:
@@ -54,8 +57,12 @@ class TSoakDriver {
   // file in a folder that does not exist.
   std::optional<TSaveDialogAnswer> AnswerSaveDialog();
   // Chooses the Screenshot command on the open menu and checks what came of it: a file
-  // written exactly when no error was reported.
-  void Screenshot();
+  // written exactly when no error was reported. Now and then the real save dialog and
+  // error box are answered by hand instead of through their seams.
+  void Screenshot(QMenu& menu, QAction& action);
+  void AnswerThroughSeams();
+  void AnswerRealDialogs();
+  void RunChosenCommand();
   // One mouse event on the main window, at a point in its logical pixels.
   void Mouse(QEvent::Type type, Qt::MouseButton button, QPoint at);
   // A left-button click.

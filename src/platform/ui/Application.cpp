@@ -54,16 +54,20 @@ void TApplication::Run() {
     // Only the main window's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     FMainForm->Show();
+    FLooping = true;
     QApplication::exec();
+    FLooping = false;
   }
   FRunning = false;
   DestroyForms();
   FQtApplication.reset();
 }
 
+// Qt's exit outside its loop would be kept for the next loop that starts, so that a modal
+// dialog opened later would close at once: only a running loop is asked to end.
 void TApplication::Terminate() {
   FTerminated = true;
-  QCoreApplication::exit(0);
+  if (FLooping) QCoreApplication::exit(0);
 }
 
 void TApplication::DestroyForms() {

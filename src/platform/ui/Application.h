@@ -60,6 +60,8 @@ class TApplication {
   std::vector<std::function<void()>> FForgets;
   TForm* FMainForm = nullptr;
   bool FRunning = false;
+  // While Qt's event loop runs inside Run.
+  bool FLooping = false;
   bool FTerminated = false;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "Types.h"
@@ -38,12 +38,15 @@ class TPopupMenu : public QObject {
   Q_OBJECT
 
  public:
-  using QObject::QObject;
+  explicit TPopupMenu(QObject* owner = nullptr);
+  ~TPopupMenu() override;
 
   std::vector<TMenuItem*> Items() const;
 
   // Opens the menu at a point in global screen pixels and returns at once. Choosing an item
-  // runs its OnClick once; closing the menu without a choice runs nothing.
+  // runs its OnClick once, from the event loop after the menu has finished handling the
+  // click or key, so that a command may run a modal dialog of its own; closing the menu
+  // without a choice runs nothing.
   void Popup(const QPoint& screenPos);
 
   // The menu on screen while it is open, else null; lets a caller choose or close it.
@@ -53,7 +56,9 @@ class TPopupMenu : public QObject {
   void Opened();
 
  private:
-  QPointer<QMenu> FOpenMenu;
+  // One menu on screen for the whole life of the popup menu: Qt's menu goes on using itself
+  // after it has hidden and sent its choice, so it is never destroyed while in use.
+  std::unique_ptr<QMenu> FMenu;
 };
 
 // The context menu of any widget (null: none).

@@ -1,0 +1,198 @@
+// The user's flows through the real save dialog, the real error box, the About window and
+// Exit, on the real main window: the menu opened with the right button, its commands chosen
+// with the keyboard or the mouse, the modal windows answered by hand from inside their own
+// event loops. Each flow is repeated HELIORA_FLOW_ROUNDS times (default 3), alternating keys
+// and mouse.
+#include <QApplication>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "Application.h"
+#include "Button.h"
+#include "Label.h"
+#include "Menu.h"
+#include "ModalHand.h"
+#include "ProgramWindows.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "UrlOpener.h"
+#include "Viewport3D.h"
+#include "WindowManager.h"
+
+namespace {
+
+int Rounds() {
+  bool ok = false;
+  const int rounds = qEnvironmentVariable("HELIORA_FLOW_ROUNDS").toInt(&ok);
+  return ok && rounds > 0 ? rounds : 3;
+}
+
+// Opens the context menu with a right click in the middle of the 3D view and chooses the
+// item with the given text, by arrow keys and Return or by a mouse click.
+void ChooseFromMenu(const QString& text, bool byKeys) {
+  QWidget* view = Form2->Viewport3D1;
+  const QPoint at = view->mapTo(Form2, view->rect().center());
+  QTest::mouseClick(Form2->windowHandle(), Qt::RightButton, {}, at);
+  QTRY_VERIFY(Form2->PopupMenu1->OpenMenu() && Form2->PopupMenu1->OpenMenu()->isVisible());
+  QMenu* menu = Form2->PopupMenu1->OpenMenu();
+  const QList<QAction*> actions = menu->actions();
+  QAction* item = nullptr;
+  for (QAction* action : actions) {
+    if (action->text() == text) item = action;
+  }
+  QVERIFY2(item, qPrintable(text));
+  if (byKeys) {
+    for (qsizetype down = 0; down <= actions.indexOf(item); ++down) {
+      QTest::keyClick(menu, Qt::Key_Down);
+    }
+    QCOMPARE(menu->activeAction(), item);
+    QTest::keyClick(menu, Qt::Key_Return);
+  } else {
+    const QPoint centre = menu->actionGeometry(item).center();
+    QTest::mouseMove(menu, centre);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
+  }
+}
+
+// Waits until the command and every modal window it opened are over.
+void WaitForTheCommand() {
+  QTRY_VERIFY_WITH_TIMEOUT(ModalHand::AllAnswered(), 30000);
+  QTRY_VERIFY(!QApplication::activeModalWidget());
+  QTRY_VERIFY(!Form2->PopupMenu1->OpenMenu());
+}
+
+QByteArray FormatOf(const QString& path) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  return reader.canRead() ? reader.format() : QByteArray();
+}
+
+}  // namespace
+
+class DialogFlowTests : public QObject {
+  Q_OBJECT
+
+ private:
+  QList<QUrl> FOpened;
+
+ private slots:
+  void initTestCase() { WaitForWindowManager(); }
+  void init() {
+    FOpened.clear();
+    UrlOpenerHook = [this](const QUrl& url) { FOpened << url; };
+    ShowProgramWindows();
+  }
+  void cleanup() {
+    ModalHand::Reset();
+    EndProgramWindows();
+    UrlOpenerHook = nullptr;
+  }
+
+  // typed: the name typed into the dialog, empty to cancel it with Escape; written: the
+  // file that must exist afterwards, with its format; report: the start of the error box's
+  // text, empty when none may appear.
+  void screenshot_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("cancelled") << ""
+                               << "" << QByteArray() << "";
+    QTest::newRow("JPEG by the selected type") << "a"
+                                               << "a.jpg" << QByteArray("jpeg") << "";
+    QTest::newRow("bitmap by its extension") << "b.bmp"
+                                             << "b.bmp" << QByteArray("bmp") << "";
+    QTest::newRow("unknown extension") << "c.xyz"
+                                       << "" << QByteArray() << "Saving bitmap failed.";
+    QTest::newRow("missing folder") << "missing/d.jpg"
+                                    << "" << QByteArray() << "Cannot create file";
+  }
+  void screenshot() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    QFETCH(QString, report);
+    QTemporaryDir dir;
+    const QSize expectedSize = Form2->Viewport3D1->size() * Form2->devicePixelRatioF();
+    for (int round = 0; round < Rounds(); ++round) {
+      const bool byKeys = round % 2 == 0;
+      ModalHand::Expect<QFileDialog>([&](QFileDialog& dialog) {
+        if (typed.isEmpty()) {
+          ModalHand::PressEscape(dialog);
+        } else {
+          ModalHand::TypeFileNameAndAccept(dialog, dir.filePath(typed));
+        }
+      });
+      QString shown;
+      if (!report.isEmpty()) {
+        ModalHand::Expect<QMessageBox>([&](QMessageBox& box) {
+          shown = box.text();
+          if (byKeys) {
+            ModalHand::PressReturn(box);
+          } else {
+            ModalHand::ClickOk(box);
+          }
+        });
+      }
+      ChooseFromMenu("Screenshot", byKeys);
+      WaitForTheCommand();
+      QVERIFY2(report.isEmpty() ? shown.isEmpty() : shown.startsWith(report), qPrintable(shown));
+      const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+      QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
+      if (!written.isEmpty()) {
+        QCOMPARE(FormatOf(dir.filePath(written)), format);
+        QCOMPARE(QImageReader(dir.filePath(written)).size(), expectedSize);
+      }
+    }
+  }
+
+  // About from the menu, the link clicked, then OK; the main window is active again.
+  void aboutThenOk() {
+    for (int round = 0; round < Rounds(); ++round) {
+      ChooseFromMenu("About", round % 2 == 0);
+      QTRY_VERIFY(Form1->isVisible() && Form1->isActiveWindow());
+      QWidget* link = Form1->Label3;
+      QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+      QCOMPARE(FOpened.size(), round + 1);
+      QWidget* ok = Form1->SpeedButton1;
+      QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+      QTRY_VERIFY(!Form1->isVisible());
+      QTRY_VERIFY(Form2->isActiveWindow());
+    }
+  }
+
+  // Exit from the menu ends the running program, with the About window open every other
+  // round; the program is started again for the next round.
+  void exitEndsTheProgram() {
+    for (int round = 0; round < Rounds(); ++round) {
+      if (round > 0) ShowProgramWindows();
+      const bool withAbout = round % 2 == 1;
+      QTimer::singleShot(0, [withAbout, round] {
+        if (withAbout) {
+          ChooseFromMenu("About", true);
+          QTRY_VERIFY(Form1->isVisible());
+        }
+        ChooseFromMenu("Exit", round % 4 < 2);
+      });
+      QTimer watchdog;
+      watchdog.setSingleShot(true);
+      bool stuck = false;
+      QObject::connect(&watchdog, &QTimer::timeout, [&stuck] {
+        stuck = true;
+        Application->Terminate();
+      });
+      watchdog.start(30000);
+      Application->Run();
+      QVERIFY2(!stuck, "Exit did not end the program");
+      QVERIFY(!Form1 && !Form2);
+    }
+  }
+};
+
+QTEST_MAIN(DialogFlowTests)
+#include "DialogFlowTests.moc"
