@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Heliora 3D and its tests with AddressSanitizer,
 # UndefinedBehaviorSanitizer and LeakSanitizer into build-sanitize/, and runs every test
-# headless. Exits non-zero on any failure or sanitizer report.
+# headless. The sanitizers cannot see freed memory used inside Qt's own code, so the user
+# flows through the real dialogs and a short soak also run on an optimised build
+# (build-heapcheck/) under glibc's heap checks. Exits non-zero on any failure or report.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-export HELIORA_BUILD_DIR="${HELIORA_TEST_BUILD_DIR:-$root/build-sanitize}"
-export HELIORA_CMAKE_OPTIONS="-DCMAKE_BUILD_TYPE=Sanitize -DHELIORA_SANITIZE=ON -DHELIORA_BENCHMARKS=OFF"
+sanitize_dir="${HELIORA_TEST_BUILD_DIR:-$root/build-sanitize}"
+heapcheck_dir="${HELIORA_HEAPCHECK_BUILD_DIR:-$root/build-heapcheck}"
 
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
 
+HELIORA_BUILD_DIR="$sanitize_dir" \
+  HELIORA_CMAKE_OPTIONS="-DCMAKE_BUILD_TYPE=Sanitize -DHELIORA_SANITIZE=ON -DHELIORA_BENCHMARKS=OFF" \
+  bash "$root/scripts/build.sh"
 start=$SECONDS
 # Each test that needs a screen starts its own private display (scripts/headless.sh).
-ctest --test-dir "$HELIORA_BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 900
-echo "test: ran in $((SECONDS - start)) s"
+ctest --test-dir "$sanitize_dir" --output-on-failure --parallel "$(nproc)" --timeout 900
+echo "test: sanitizer tests ran in $((SECONDS - start)) s"
+
+HELIORA_BUILD_DIR="$heapcheck_dir" \
+  HELIORA_CMAKE_OPTIONS="-DCMAKE_BUILD_TYPE=Release -DHELIORA_HEAP_CHECKS=ON -DHELIORA_BENCHMARKS=OFF" \
+  HELIORA_BUILD_TARGETS="dialog_flow_tests soak_tests" \
+  bash "$root/scripts/build.sh"
+start=$SECONDS
+ctest --test-dir "$heapcheck_dir" --label-regex heap-checked --output-on-failure \
+  --parallel "$(nproc)" --timeout 900
+echo "test: heap-checked tests ran in $((SECONDS - start)) s"

@@ -1,6 +1,7 @@
 // Launch to first frame on screen: the time from starting a process to the line
-// "first frame" that the viewer and the floor program write to stderr, when
-// HELIORA_TRACE_FIRST_FRAME is set, once their first frame has reached the window. Timed
+// "first frame" that the viewer (its build with the trace added) and the floor program
+// (with HELIORA_TRACE_FIRST_FRAME set) write to stderr once their first frame has reached
+// the window. Timed
 // from outside both processes on the wall clock, so process creation, library loading,
 // picture decoding, shader building and the window manager's part all count. Runs
 // alternate between the two programs, so that a load on the machine that comes and goes

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Application.h"
+#include "BodyCatalogue.h"
 #include "Button.h"
 #include "Image.h"
 #include "Label.h"
@@ -80,6 +81,30 @@ class AboutTests : public QObject {
     QCOMPARE(ShortFormOf(QUrl(url)), shown);
   }
 
+  // Every label of both windows shows its text whole in its own font: one line that fits
+  // the label's box (the caption with each body's name), never wrapped and cut.
+  void labelsShowTheirTextWhole() {
+    QList<std::pair<TLabel*, QStringList>> labels;
+    for (TLabel* label : Form1->findChildren<TLabel*>()) labels.append({label, {label->Text()}});
+    QStringList names;
+    for (int body = 0; body < 14; ++body) names << BodyName(body);
+    labels.append({Form2->Label1, names});
+    for (const auto& [label, texts] : labels) {
+      const QFontMetricsF metrics(label->font(), label);
+      const QRectF box = label->contentsRect();
+      for (const QString& text : texts) {
+        const QRectF needed = metrics.boundingRect(box, Qt::TextWordWrap | label->alignment(), text);
+        QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 x %4 in %5 x %6")
+                                .arg(label->objectName(), text)
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(box.width())
+                                .arg(box.height())));
+      }
+    }
+  }
+
   void gradientFromBottomToTop() {
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -114,16 +139,17 @@ class AboutTests : public QObject {
     QTRY_VERIFY(Form1->isActiveWindow());
   }
 
-  void linkOpensOncePerClick_data() {
+  void linkOpensOnEachClick_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<int>("opened");
-    QTest::newRow("primary click on the link") << "link" << 1;
+    QTest::newRow("two primary clicks on the link") << "link" << 2;
+    QTest::newRow("quick double click on the link") << "double" << 2;
     QTest::newRow("secondary click on the link") << "secondary" << 0;
     QTest::newRow("release outside the link") << "outside" << 0;
     QTest::newRow("click on the title") << "title" << 0;
     QTest::newRow("click on the picture") << "picture" << 0;
   }
-  void linkOpensOncePerClick() {
+  void linkOpensOnEachClick() {
     QFETCH(QString, where);
     QFETCH(int, opened);
     Form1->Show();
@@ -133,7 +159,9 @@ class AboutTests : public QObject {
     if (where == "link") {
       QTest::mouseClick(link, Qt::LeftButton, {}, inside);
       QTest::mouseClick(link, Qt::LeftButton, {}, inside);
-      opened = 2;
+    } else if (where == "double") {
+      // Through the window, so that Qt itself makes the second press a double click.
+      QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, {}, link->mapTo(Form1, inside));
     } else if (where == "secondary") {
       QTest::mouseClick(link, Qt::RightButton, {}, inside);
     } else if (where == "outside") {

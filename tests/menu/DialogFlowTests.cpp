@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +68,11 @@ void WaitForTheCommand() {
   QTRY_VERIFY(!Form2->PopupMenu1->OpenMenu());
 }
 
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray FormatOf(const QString& path) {
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
@@ -81,7 +88,11 @@ class DialogFlowTests : public QObject {
   QList<QUrl> FOpened;
 
  private slots:
-  void initTestCase() { WaitForWindowManager(); }
+  void initTestCase() {
+    // The user's own Qt settings are left alone: the dialog's settings go to a test folder.
+    QStandardPaths::setTestModeEnabled(true);
+    WaitForWindowManager();
+  }
   void init() {
     FOpened.clear();
     UrlOpenerHook = [this](const QUrl& url) { FOpened << url; };
@@ -148,6 +159,36 @@ class DialogFlowTests : public QObject {
         QCOMPARE(FormatOf(dir.filePath(written)), format);
         QCOMPARE(QImageReader(dir.filePath(written)).size(), expectedSize);
       }
+    }
+  }
+
+  // Qt's file dialog writes its history and last folder to the user's QtProject settings;
+  // the program keeps no settings, so they are as they were before each dialog.
+  void dialogLeavesQtSettingsAsTheyWere_data() {
+    QTest::addColumn<bool>("settingsExist");
+    QTest::newRow("no settings file") << false;
+    QTest::newRow("another program's dialog settings") << true;
+  }
+  void dialogLeavesQtSettingsAsTheyWere() {
+    QFETCH(bool, settingsExist);
+    QTemporaryDir dir;
+    const QString path = QSettings(QSettings::UserScope, "QtProject").fileName();
+    QVERIFY2(path.contains(".qttest"), qPrintable(path));
+    QFile::remove(path);
+    if (settingsExist) {
+      QSettings settings(QSettings::UserScope, "QtProject");
+      settings.setValue("FileDialog/lastVisited", QUrl::fromLocalFile(QDir::homePath()));
+      settings.setValue("FileDialog/history", QStringList{QDir::homePath()});
+    }
+    const QByteArray before = settingsExist ? ReadAll(path) : QByteArray();
+    for (const QString name : {"first.jpg", "second.bmp"}) {
+      ModalHand::Expect<QFileDialog>(
+          [&](QFileDialog& dialog) { ModalHand::TypeFileNameAndAccept(dialog, dir.filePath(name)); });
+      ChooseFromMenu("Screenshot", false);
+      WaitForTheCommand();
+      QVERIFY(QFile::exists(dir.filePath(name)));
+      QCOMPARE(QFile::exists(path), settingsExist);
+      QCOMPARE(ReadAll(path), before);
     }
   }
 

@@ -7,7 +7,9 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "Bitmap.h"
 #include "ErrorReport.h"
@@ -178,8 +180,10 @@ class SavingTests : public QObject {
     std::signal(SIGXFSZ, previous);
     QVERIFY2(!saved_ok, qPrintable(QString::number(QFileInfo(path).size())));
     QCOMPARE(FReports.size(), 1);
-    QVERIFY2(FReports[0].startsWith("Cannot write file") && FReports[0].contains(path),
-             qPrintable(FReports[0]));
+    // The system's own reason, as for every other failure: the file is too large.
+    QCOMPARE(FReports[0], QStringLiteral("Cannot write file %1: %2")
+                              .arg(QDir::toNativeSeparators(path),
+                                   QString::fromLocal8Bit(std::strerror(EFBIG))));
     QCOMPARE(Contents(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"picture.bmp"});
   }

@@ -118,6 +118,23 @@ class DragTests : public QObject {
     VerifyAngles(0, 0, 0);
   }
 
+  // The menu takes the pointer: the drag ends there, as a release would end it, so that
+  // plain moves and the wheel over the panel afterwards neither turn nor zoom.
+  void secondaryPressDuringADragEndsTheDrag() {
+    QTest::mousePress(&MainWindow(), Qt::LeftButton, {}, kOnView);
+    QTest::mouseMove(&MainWindow(), kOnView + QPoint(10, 0));
+    QTest::mousePress(&MainWindow(), Qt::RightButton, {}, kOnView + QPoint(10, 0));
+    QVERIFY(!MouseIsDown);
+    QMenu* menu = Form2->PopupMenu1->OpenMenu();
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!Form2->PopupMenu1->OpenMenu());
+    QTest::mouseMove(&MainWindow(), kOnView + QPoint(60, 40));
+    VerifyAngles(0, 10 * kPerPixelAt15, 0);
+    SendWheel(kOnPanel, {0, 120});
+    QCOMPARE(Form2->Camera1->Position.Z(), -15.f);
+  }
+
   void pressOnThePanelBeginsNoDrag_data() {
     QTest::addColumn<QPoint>("at");
     QTest::newRow("panel") << kOnPanel;

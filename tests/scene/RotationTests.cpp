@@ -124,6 +124,9 @@ void TRotationTests::zerosRestoreNoRotation_data() {
   QTest::newRow("within 0.0001 of zero") << TAssignments{{X, -10}, {X, 0.00005f}};
   QTest::newRow("zeros after dragging past 360")
       << TAssignments{{Y, 200}, {Y, 400}, {X, -370}, {X, 0}, {Y, 0}};
+  // 360 reads as 0, so the zeros after it change no stored value: the reset comes with it.
+  QTest::newRow("zeros after turns assigned as exactly 360")
+      << TAssignments{{X, 90}, {Y, 90}, {X, 360}, {Y, 360}, {X, 0}, {Y, 0}, {Z, 0}};
 }
 
 void TRotationTests::zerosRestoreNoRotation() {

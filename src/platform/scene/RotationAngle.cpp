@@ -5,6 +5,12 @@
 namespace {
 constexpr float kZeroTolerance = 0.0001f;
 const QVector3D kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+// Whether an angle reads as no turn: within the tolerance of a whole number of turns, so
+// that an assignment landing exactly on 360 counts as the zero that readers see.
+bool ReadsAsZero(float degrees) {
+  return std::fabs(degrees - 360.0f * std::round(degrees / 360.0f)) < kZeroTolerance;
+}
 }  // namespace
 
 float TRotationAngle::Reduce(float degrees) {
@@ -24,9 +30,8 @@ void TRotationAngle::Assign(int axis, float v) {
   // The turn goes about the element's own axis: applied before the present orientation.
   FOrientation = (FOrientation * QQuaternion::fromAxisAndAngle(kAxes[axis], turn)).normalized();
 
-  const bool allZero = std::fabs(FStored[0]) < kZeroTolerance &&
-                       std::fabs(FStored[1]) < kZeroTolerance &&
-                       std::fabs(FStored[2]) < kZeroTolerance;
+  const bool allZero =
+      ReadsAsZero(FStored[0]) && ReadsAsZero(FStored[1]) && ReadsAsZero(FStored[2]);
   if (allZero) {
     FOrientation = QQuaternion();
     FAssigned[0] = FAssigned[1] = FAssigned[2] = 0;

@@ -6,8 +6,9 @@
 // The rotation of a 3D element, in degrees. The orientation is not computed from the
 // three angles: each assignment of one component turns the element about its own,
 // already turned axis by the difference to the value last assigned to that component.
-// Readers see each component reduced into [0, 360). Assigning zeros to all three
-// components, in any order, brings the element back to no rotation.
+// Readers see each component reduced into [0, 360). When all three read as zero (within
+// 0.0001 of a whole turn) the element is back to no rotation, so assigning zeros to all
+// three, in any order, always restores it.
 class TRotationAngle {
  public:
   explicit TRotationAngle(std::function<void()> changed) : FChanged(std::move(changed)) {}

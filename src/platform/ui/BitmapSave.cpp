@@ -36,6 +36,18 @@ QString FileError(const char* action, const QString& fileName, const QString& re
       .arg(QLatin1String(action), QDir::toNativeSeparators(fileName), reason);
 }
 
+// A write that stops short (disk full, size limit) gives no reason; writing the rest
+// again fails at once with the system's reason, which the file then holds.
+bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
+  qint64 written = 0;
+  while (written < bytes.size()) {
+    const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+    if (count <= 0) return false;
+    written += count;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool TBitmap::SaveToFile(const QString& fileName, const TBitmapCodecSaveParams& params) const {
@@ -59,8 +71,7 @@ bool TBitmap::SaveToFile(const QString& fileName, const TBitmapCodecSaveParams& 
     ReportError(FileError("create", fileName, file.errorString()));
     return false;
   }
-  const QByteArray& bytes = encoded.data();
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
+  if (!WriteAll(file, encoded.data()) || !file.commit()) {
     ReportError(FileError("write", fileName, file.errorString()));
     return false;
   }

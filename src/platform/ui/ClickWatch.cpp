@@ -15,7 +15,9 @@ class TClickWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &FWidget) return false;
-    if (event->type() == QEvent::MouseButtonPress) {
+    // Qt gives the second press of a quick double click as a double-click event.
+    if (event->type() == QEvent::MouseButtonPress ||
+        event->type() == QEvent::MouseButtonDblClick) {
       FPressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     } else if (event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "Application.h"
+#include "Form.h"
+
 std::function<void(const QString& message)> ErrorReportHook;
 
 void ReportError(const QString& message) {
@@ -10,6 +13,9 @@ void ReportError(const QString& message) {
     ErrorReportHook(message);
     return;
   }
-  QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                        message, QMessageBox::Ok);
+  // Right after a dialog has closed, no window may be active yet: the box then belongs to
+  // the main window, so that it opens over it.
+  QWidget* owner = QApplication::activeWindow();
+  if (!owner) owner = Application->MainForm();
+  QMessageBox::critical(owner, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
 }

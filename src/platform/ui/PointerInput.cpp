@@ -73,6 +73,7 @@ bool TPointerInput::Press(QMouseEvent& event, bool secondOfDouble) {
   if (!ButtonOf(event.button(), button)) return true;
   if (button == TMouseButton::mbRight) {
     if (TPopupMenu* menu = PopupMenuOf(FWidget)) {
+      ReleaseHeldButtons(event);
       menu->Popup(event.globalPosition().toPoint());
       return true;
     }
@@ -95,6 +96,20 @@ bool TPointerInput::Release(QMouseEvent& event) {
   if (!FDelivered) PointerCapture::End(FWidget);
   if (OnMouseUp) OnMouseUp(&FWidget, button, ShiftStateOf(event), X(event), Y(event));
   return true;
+}
+
+// The open menu takes the pointer, so the element never sees the release of a button held
+// down on it: each such press ends here, as its release would end it.
+void TPointerInput::ReleaseHeldButtons(const QMouseEvent& event) {
+  const Qt::MouseButtons held = FDelivered;
+  if (!held) return;
+  FDelivered = {};
+  PointerCapture::End(FWidget);
+  for (const Qt::MouseButton qtButton : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
+    TMouseButton button;
+    if (!held.testFlag(qtButton) || !ButtonOf(qtButton, button)) continue;
+    if (OnMouseUp) OnMouseUp(&FWidget, button, ShiftStateOf(event), X(event), Y(event));
+  }
 }
 
 bool TPointerInput::Move(QMouseEvent& event) {

@@ -50,6 +50,7 @@ class TPointerInput : public QObject {
  private:
   bool Press(QMouseEvent& event, bool secondOfDouble);
   bool Release(QMouseEvent& event);
+  void ReleaseHeldButtons(const QMouseEvent& event);
   bool Move(QMouseEvent& event);
   bool Wheel(QWheelEvent& event);
   bool Touch(QTouchEvent& event);

@@ -1,7 +1,10 @@
 #include "SaveDialog.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
+#include <QWidget>
 
 std::function<std::optional<TSaveDialogAnswer>(const TSaveDialog&)> TSaveDialog::Answer;
 
@@ -24,6 +27,44 @@ QStringList QtNameFilters(const QStringList& parts) {
     filters << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
   }
   return filters;
+}
+
+// Qt's file dialog keeps its history, last folder and layout in the user's QtProject
+// settings when it closes. The program keeps no settings between runs, so the settings are
+// put back as they were before the dialog opened, and every run's dialog opens as the
+// first run's did.
+class TQtProjectSettingsKeeper {
+ public:
+  TQtProjectSettingsKeeper() {
+    const QSettings settings(QSettings::UserScope, kQtSettings);
+    FExisted = QFile::exists(settings.fileName());
+    for (const QString& key : settings.allKeys()) FValues.insert(key, settings.value(key));
+  }
+  ~TQtProjectSettingsKeeper() {
+    QSettings settings(QSettings::UserScope, kQtSettings);
+    settings.clear();
+    for (auto value = FValues.cbegin(); value != FValues.cend(); ++value) {
+      settings.setValue(value.key(), value.value());
+    }
+    settings.sync();
+    if (!FExisted) QFile::remove(settings.fileName());
+  }
+  TQtProjectSettingsKeeper(const TQtProjectSettingsKeeper&) = delete;
+  TQtProjectSettingsKeeper& operator=(const TQtProjectSettingsKeeper&) = delete;
+
+ private:
+  static constexpr QLatin1StringView kQtSettings{"QtProject"};
+
+  bool FExisted = false;
+  QVariantMap FValues;
+};
+
+// The window that owns the dialog component, so that the dialog opens over it.
+QWidget* OwnerWindow(const QObject& component) {
+  for (QObject* owner = component.parent(); owner; owner = owner->parent()) {
+    if (auto* widget = qobject_cast<QWidget*>(owner)) return widget->window();
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -56,7 +97,8 @@ bool TSaveDialog::Execute() {
 }
 
 std::optional<TSaveDialogAnswer> TSaveDialog::AskUser() const {
-  QFileDialog dialog;
+  const TQtProjectSettingsKeeper keeper;
+  QFileDialog dialog(OwnerWindow(*this));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);

@@ -3,7 +3,6 @@
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QSurfaceFormat>
-#include <cstdio>
 
 #include "Camera.h"
 #include "PointerInput.h"
@@ -35,17 +34,6 @@ TViewport3D::TViewport3D(QWidget* parent) : QOpenGLWidget(parent) {
   FScene.SetRedrawHandler([this] { Repaint(); });
   // A drag that begins on the view keeps reaching it, wherever the pointer goes.
   PointerInputOf(*this).AutoCapture = true;
-  // Start-up measurement: with HELIORA_TRACE_FIRST_FRAME set, the first frame that reaches
-  // the window writes one line to stderr, so a watcher outside the process can time it.
-  if (qEnvironmentVariableIsSet("HELIORA_TRACE_FIRST_FRAME")) {
-    connect(
-        this, &QOpenGLWidget::frameSwapped, this,
-        [] {
-          std::fputs("first frame\n", stderr);
-          std::fflush(stderr);
-        },
-        Qt::SingleShotConnection);
-  }
 }
 
 TViewport3D::~TViewport3D() {
