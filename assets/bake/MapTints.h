@@ -21,4 +21,8 @@ QRgb saturnTint(QRgb pixel, const SpherePoint& p);
 // Enceladus: a bluish tint toward the south polar region.
 QRgb enceladusTint(QRgb pixel, const SpherePoint& p);
 
+// Io: the source's dull olive lifted to sulphur yellow, white and ochre; its
+// reds (the ring of plume deposits) and dark volcanic spots kept.
+QRgb ioTint(QRgb pixel, const SpherePoint& p);
+
 }  // namespace bake

@@ -109,6 +109,7 @@ void TestAssets::mapColours_data() {
   QTest::newRow("moon: grey") << 9 << "grey";
   QTest::newRow("sun: orange-yellow, bright") << 10 << "r>g>b,bright";
   QTest::newRow("enceladus: white to light grey") << 11 << "grey,bright";
+  QTest::newRow("io: yellow and ochre, not olive") << 12 << "r>g>b,bright";
   QTest::newRow("europa: cream-white") << 13 << "r>g>b,bright";
 }
 
