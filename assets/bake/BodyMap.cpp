@@ -1,5 +1,6 @@
 #include "BodyMap.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -7,6 +8,7 @@
 #include "MapGeometry.h"
 #include "MapTints.h"
 #include "ProceduralMaps.h"
+#include "Seams.h"
 
 namespace bake {
 namespace {
@@ -16,10 +18,13 @@ constexpr int kHeight = 1024;
 
 // How a body's source becomes its map. shift is the fraction of the source's
 // width by which it is turned eastward so that the specified longitude (or
-// landmark) reaches the centre column; tint adjusts the colours after.
+// landmark) reaches the centre column; tint adjusts the colours after;
+// seam, where set, is the fraction of the colour source's width at which two
+// pieces of its mosaic meet with a step of brightness.
 struct Recipe {
   double shift = 0;
   std::function<QRgb(QRgb, const SpherePoint&)> tint;
+  double seam = -1;
 };
 
 // Body index -> recipe; shifts derived from where each source puts
@@ -30,7 +35,7 @@ Recipe recipe(int bodyIndex) {
     case 1:
       return {0, {}};
     case 2:
-      return {0.39, {}};  // the Great Red Spot from 0.75 to 0.36 of the width
+      return {0.39, {}, 976.0 / 1024};  // the Great Red Spot from 0.75 to 0.36 of the width
     case 3:
       return {0.5, mercuryEnhancedColour};
     case 4:
@@ -42,7 +47,7 @@ Recipe recipe(int bodyIndex) {
     case 11:
       return {0, enceladusTint};
     case 12:
-      return {0.5, {}};
+      return {0, ioTint};
     default:
       return {};
   }
@@ -61,9 +66,15 @@ QImage generated(int bodyIndex) {
   }
 }
 
+// A source as 32-bit RGB, a flawed edge column mended.
 QImage readSource(const QString& path) {
-  const QImage image(path);
-  if (image.isNull()) std::fprintf(stderr, "heliora_bake: cannot read %s\n", qPrintable(path));
+  QImage image(path);
+  if (image.isNull()) {
+    std::fprintf(stderr, "heliora_bake: cannot read %s\n", qPrintable(path));
+    return {};
+  }
+  image = image.convertToFormat(QImage::Format_RGB32);
+  repairEdgeColumns(image);
   return image;
 }
 
@@ -71,8 +82,9 @@ QImage readSource(const QString& path) {
 // relief (finer than the colour source's own pixels, about 4 map pixels).
 QImage fromSources(int bodyIndex, const QStringList& sources) {
   const Recipe r = recipe(bodyIndex);
-  const QImage colour = readSource(sources[0]);
+  QImage colour = readSource(sources[0]);
   if (colour.isNull()) return {};
+  if (r.seam > 0) closeSeam(colour, int(std::lround(r.seam * colour.width())), 24);
   QImage map = resampleMap(colour, kWidth, kHeight, r.shift);
   if (sources.size() > 1) {
     const QImage relief = readSource(sources[1]);

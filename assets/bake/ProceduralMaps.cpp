@@ -60,13 +60,25 @@ QImage makeVenusMap() {
   });
 }
 
+// Uranus's brightness down the map: pale at the top, brightest a quarter
+// down, darker toward the bottom. Both sides meet the peak level and flat,
+// with the same curvature, so no crease line shows where they join.
+Colour uranusColour(double t) {
+  const Colour top{172, 222, 228}, peak{192, 236, 240}, bottom{92, 132, 138};
+  if (t < 0.25) {
+    const double s = 1 - t / 0.25;
+    return mix(peak, top, s * s);
+  }
+  // 1.8 u^2 - 0.8 u^3 rises from 0 to 1 with no slope at u = 0; its
+  // curvature there, scaled by the larger fall, matches the upper side's.
+  const double u = (t - 0.25) / 0.75;
+  return mix(peak, bottom, 1.8 * u * u - 0.8 * u * u * u);
+}
+
 QImage makeUranusMap() {
   QImage map(kWidth, kHeight, QImage::Format_ARGB32);
   for (int y = 0; y < kHeight; ++y) {
-    const double t = (y + 0.5) / kHeight;
-    const Colour c = t < 0.25
-                         ? mix({172, 222, 228}, {192, 236, 240}, t / 0.25)
-                         : mix({192, 236, 240}, {92, 132, 138}, std::pow((t - 0.25) / 0.75, 1.3));
+    const Colour c = uranusColour((y + 0.5) / kHeight);
     auto* line = reinterpret_cast<QRgb*>(map.scanLine(y));
     std::fill(line, line + kWidth, toRgb(c));
   }

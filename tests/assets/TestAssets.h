@@ -26,9 +26,15 @@ class TestAssets : public QObject {
   // BodyMapTests.cpp
   void mapSidesMeet_data();
   void mapSidesMeet();
+  void mapEdgeStepsAreUsual_data();
+  void mapEdgeStepsAreUsual();
   void mapPolesAreUniform_data();
   void mapPolesAreUniform();
   void uranusRowsAreUniform();
+
+  // MapSeamTests.cpp
+  void jupiterHasNoMosaicSeam();
+  void uranusHasNoCrease();
 
   // MapLandmarkTests.cpp
   void marsVolcanoPlacesTheMap();
