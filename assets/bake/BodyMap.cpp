@@ -48,6 +48,8 @@ Recipe recipe(int bodyIndex) {
       return {0, enceladusTint};
     case 12:
       return {0, ioTint};
+    case 13:
+      return {0, europaTint};
     default:
       return {};
   }

@@ -82,4 +82,13 @@ QRgb ioTint(QRgb pixel, const SpherePoint& p) {
   return blend(lifted, 196, 78, 38, 0.55 * std::exp(-0.5 * fromCrest * fromCrest));
 }
 
+QRgb europaTint(QRgb pixel, const SpherePoint&) {
+  // Brightness decides between ice and the brown of lines and mottling; the
+  // source's tan (grey about 155) falls on the ice side.
+  const double ice = smoothstep(95, 185, qGray(pixel));
+  const double level = 0.75 + 0.25 * qGray(pixel) / 170.0;
+  return qRgb(channel(level * (150 + ice * (236 - 150))), channel(level * (88 + ice * (228 - 88))),
+              channel(level * (62 + ice * (212 - 62))));
+}
+
 }  // namespace bake

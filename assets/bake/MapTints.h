@@ -25,4 +25,8 @@ QRgb enceladusTint(QRgb pixel, const SpherePoint& p);
 // reds (the ring of plume deposits) and dark volcanic spots kept.
 QRgb ioTint(QRgb pixel, const SpherePoint& p);
 
+// Europa: the source's tan turned to cream-white ice, its darker lines and
+// mottled regions to reddish brown.
+QRgb europaTint(QRgb pixel, const SpherePoint& p);
+
 }  // namespace bake

@@ -127,3 +127,27 @@ void TestAssets::mapColours() {
     QVERIFY2(colourRules()[part](m), qPrintable(part + ": " + seen));
   }
 }
+
+// Europa: cream-white ice (the mean colour light and only a little warm)
+// crossed by reddish-brown lines (the darker pixels red-brown rather than the
+// yellowish tan of a sepia picture: red leads green by more than green leads
+// blue).
+void TestAssets::europaIceAndLines() {
+  const QImage& map = picture(mapPath(13));
+  QVERIFY(!map.isNull());
+  const MeanColour all = meanColour(map, map.rect());
+  QVERIFY2(all.b > 160 && all.r - all.b < 50,
+           qPrintable(QString("mean %1 %2 %3").arg(all.r).arg(all.g).arg(all.b)));
+  MeanColour dark;
+  int n = 0;
+  for (int y = 0; y < kH; y += 2)
+    for (int x = 0; x < kW; x += 2) {
+      const QRgb p = map.pixel(x, y);
+      if (qRed(p) + qGreen(p) + qBlue(p) >= 3 * 140) continue;
+      dark = {dark.r + qRed(p), dark.g + qGreen(p), dark.b + qBlue(p)};
+      ++n;
+    }
+  QVERIFY(n > kW * kH / 400);
+  QVERIFY2(dark.r - dark.g > 1.5 * (dark.g - dark.b),
+           qPrintable(QString("dark %1 %2 %3").arg(dark.r / n).arg(dark.g / n).arg(dark.b / n)));
+}

@@ -39,6 +39,7 @@ class TestAssets : public QObject {
   // MapLandmarkTests.cpp
   void marsVolcanoPlacesTheMap();
   void ioRedRingPlacesTheMap();
+  void europaIceAndLines();
   void venusBrightestNearBottomCentre();
   void mapColours_data();
   void mapColours();
