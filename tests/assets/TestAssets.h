@@ -47,6 +47,13 @@ class TestAssets : public QObject {
   // SkyAndEmblemTests.cpp
   void backgroundBand();
   void backgroundMeanColours();
+
+  // SkyDetailTests.cpp
+  void backgroundStarColours();
+  void backgroundMagellanicCloudIsPale();
+  void backgroundPolesHaveNoStreaks_data();
+  void backgroundPolesHaveNoStreaks();
+
   void aboutAlphaShares();
   void aboutFitsItsBox();
   void iconCorners_data();
