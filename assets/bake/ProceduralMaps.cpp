@@ -39,10 +39,13 @@ Colour ramp(std::initializer_list<Colour> stops, double t) {
 
 }  // namespace
 
+// Noise of base frequency f on the unit sphere has about 2 pi f cells around
+// the equator; its finest octave is kept at 6 texels per cell or more, as
+// finer detail only shimmers on the spinning globe (no mipmaps).
 QImage makeSunMap() {
   const Noise granules(11), patches(12);
   return paintMap(kWidth, kHeight, [&](const SpherePoint& p) {
-    const double g = granules.fractal(p.x * 48, p.y * 48, p.z * 48, 3, 0.45);
+    const double g = granules.fractal(p.x * 24, p.y * 24, p.z * 24, 2, 0.6);
     const double f = patches.fractal(p.x * 3, p.y * 3, p.z * 3, 5, 0.55);
     const Colour base = ramp({{205, 85, 10}, {240, 140, 25}, {255, 195, 60}}, 0.5 + 1.6 * g);
     return toRgb(mix(base, {255, 238, 170}, (f - 0.12) * 4.0));

@@ -36,6 +36,10 @@ class TestAssets : public QObject {
   void jupiterHasNoMosaicSeam();
   void uranusHasNoCrease();
 
+  // FineDetailTests.cpp
+  void generatedDetailIsNotTooFine_data();
+  void generatedDetailIsNotTooFine();
+
   // MapLandmarkTests.cpp
   void marsVolcanoPlacesTheMap();
   void ioRedRingPlacesTheMap();
