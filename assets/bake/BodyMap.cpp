@@ -7,6 +7,7 @@
 #include "MapDetail.h"
 #include "MapGeometry.h"
 #include "MapTints.h"
+#include "MercuryColour.h"
 #include "ProceduralMaps.h"
 #include "Seams.h"
 
@@ -20,11 +21,13 @@ constexpr int kHeight = 1024;
 // width by which it is turned eastward so that the specified longitude (or
 // landmark) reaches the centre column; tint adjusts the colours after;
 // seam, where set, is the fraction of the colour source's width at which two
-// pieces of its mosaic meet with a step of brightness.
+// pieces of its mosaic meet with a step of brightness; colour, where set,
+// recolours the whole map with regard to its terrain.
 struct Recipe {
   double shift = 0;
-  std::function<QRgb(QRgb, const SpherePoint&)> tint;
+  std::function<QRgb(QRgb, const SpherePoint&)> tint = {};
   double seam = -1;
+  std::function<void(QImage&)> colour = {};
 };
 
 // Body index -> recipe; shifts derived from where each source puts
@@ -37,7 +40,7 @@ Recipe recipe(int bodyIndex) {
     case 2:
       return {0.39, {}, 976.0 / 1024};  // the Great Red Spot from 0.75 to 0.36 of the width
     case 3:
-      return {0.5, mercuryEnhancedColour};
+      return {0.5, {}, -1, colourMercury};
     case 4:
       return {0.055, {}};  // the dark spot to the centre
     case 5:
@@ -93,6 +96,7 @@ QImage fromSources(int bodyIndex, const QStringList& sources) {
     if (relief.isNull()) return {};
     addFineDetail(map, resampleMap(relief, kWidth, kHeight, r.shift), 3, 0.8);
   }
+  if (r.colour) r.colour(map);
   if (r.tint) applyTint(map, r.tint);
   return map;
 }

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "Noise.h"
-
 namespace bake {
 namespace {
 
@@ -40,17 +38,6 @@ void applyTint(QImage& map, const std::function<QRgb(QRgb, const SpherePoint&)>&
     for (int x = 0; x < map.width(); ++x)
       line[x] = tint(line[x], spherePoint(x, y, map.width(), map.height()));
   });
-}
-
-QRgb mercuryEnhancedColour(QRgb pixel, const SpherePoint& p) {
-  static const Noise terrain(41);
-  const double level = qGray(pixel) / 128.0;
-  const double t = 0.5 + 1.8 * terrain.fractal(p.x * 2.5, p.y * 2.5, p.z * 2.5, 4);
-  const double mixT = std::clamp(t, 0.0, 1.0);
-  const double r = level * (98 + mixT * (178 - 98)), g = level * (112 + mixT * (140 - 112)),
-               b = level * (138 + mixT * (102 - 138));
-  const double rays = smoothstep(150, 215, qGray(pixel));
-  return blend(qRgb(channel(r), channel(g), channel(b)), 235, 235, 232, rays);
 }
 
 QRgb saturnTint(QRgb pixel, const SpherePoint& p) {

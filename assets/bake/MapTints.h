@@ -11,10 +11,6 @@ namespace bake {
 // on the sphere, so that each map shows its body as described.
 void applyTint(QImage& map, const std::function<QRgb(QRgb, const SpherePoint&)>& tint);
 
-// Enhanced colour for Mercury's grey mosaic: regions of blue-grey and of
-// tan-orange terrain, the bright rayed craters kept near white.
-QRgb mercuryEnhancedColour(QRgb pixel, const SpherePoint& p);
-
 // Saturn's poles: grey-green along the top edge, greyish mauve toward the bottom.
 QRgb saturnTint(QRgb pixel, const SpherePoint& p);
 

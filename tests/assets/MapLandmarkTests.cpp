@@ -31,6 +31,21 @@ double discMean(const QImage& map, QPointF centre, double from, double to) {
   return sum / n;
 }
 
+// Mean colour of the pixels from `from` to `to` px around a point.
+MeanColour ringColour(const QImage& map, QPoint centre, double from, double to) {
+  MeanColour sum;
+  int n = 0;
+  for (int y = centre.y() - int(to); y <= centre.y() + int(to); ++y)
+    for (int x = centre.x() - int(to); x <= centre.x() + int(to); ++x) {
+      const double d = std::hypot(x - centre.x(), y - centre.y());
+      if (d < from || d >= to) continue;
+      const QRgb p = map.pixel(x, y);
+      sum = {sum.r + qRed(p), sum.g + qGreen(p), sum.b + qBlue(p)};
+      ++n;
+    }
+  return {sum.r / n, sum.g / n, sum.b / n};
+}
+
 // How much darker a disc of radius 16 px is than the ring 40..60 px around it.
 double darkDisc(const QImage& map, double columnFraction, double latitude) {
   const QPointF c(columnFraction * kW, rowOfLatitude(latitude));
@@ -150,4 +165,26 @@ void TestAssets::europaIceAndLines() {
   QVERIFY(n > kW * kH / 400);
   QVERIFY2(dark.r - dark.g > 1.5 * (dark.g - dark.b),
            qPrintable(QString("dark %1 %2 %3").arg(dark.r / n).arg(dark.g / n).arg(dark.b / n)));
+}
+
+// Mercury: the Caloris basin, some 1550 km across, north of the equator just
+// left of the centre (column 940, 34 degrees north), reads as a round tan
+// plain ringed by darker blue-grey terrain: its floor (within 70 px) is
+// brighter than the ring 110..150 px around it and warmer (red over blue) by
+// a clear margin. Colours that ignore the terrain give no such difference.
+void TestAssets::mercuryCalorisBasinReadable() {
+  const QImage& map = picture(mapPath(3));
+  QVERIFY(!map.isNull());
+  const QPoint caloris(940, rowOfLatitude(34));
+  const MeanColour floor = ringColour(map, caloris, 0, 70);
+  const MeanColour around = ringColour(map, caloris, 110, 150);
+  const QString seen = QString("floor %1 %2 %3, around %4 %5 %6")
+                           .arg(floor.r)
+                           .arg(floor.g)
+                           .arg(floor.b)
+                           .arg(around.r)
+                           .arg(around.g)
+                           .arg(around.b);
+  QVERIFY2(floor.grey() > around.grey() + 15, qPrintable(seen));
+  QVERIFY2((floor.r - floor.b) - (around.r - around.b) >= 30, qPrintable(seen));
 }

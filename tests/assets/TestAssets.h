@@ -44,6 +44,7 @@ class TestAssets : public QObject {
   void marsVolcanoPlacesTheMap();
   void ioRedRingPlacesTheMap();
   void europaIceAndLines();
+  void mercuryCalorisBasinReadable();
   void venusBrightestNearBottomCentre();
   void mapColours_data();
   void mapColours();
