@@ -57,7 +57,7 @@ QImage makeVenusMap() {
   const Noise grain(21);
   return paintMap(kWidth, kHeight, [&](const SpherePoint& p) {
     const double echo = radarBrightness(height, kWidth, kHeight, p.column, p.row) +
-                        0.05 * grain.fractal(p.x * 90, p.y * 90, p.z * 90, 2);
+                        0.04 * grain.fractal(p.x * 16, p.y * 16, p.z * 16, 2);
     return toRgb(
         ramp({{45, 20, 8}, {120, 55, 15}, {195, 105, 30}, {240, 170, 60}, {255, 225, 130}}, echo));
   });

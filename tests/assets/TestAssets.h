@@ -40,6 +40,11 @@ class TestAssets : public QObject {
   void generatedDetailIsNotTooFine_data();
   void generatedDetailIsNotTooFine();
 
+  // VenusMapTests.cpp
+  void venusLargeFeatures_data();
+  void venusLargeFeatures();
+  void venusGrainIsFaint();
+
   // MapLandmarkTests.cpp
   void marsVolcanoPlacesTheMap();
   void ioRedRingPlacesTheMap();
