@@ -114,7 +114,7 @@ void TestAssets::backgroundPolesHaveNoStreaks_data() {
 }
 
 // Radial streaks around a pole change fast along circles about it and slowly
-// outward; smooth sky changes alike both ways. Streaked, the ratio was 1.7.
+// outward; smooth sky changes alike both ways. Streaked, the ratio is about 1.7.
 void TestAssets::backgroundPolesHaveNoStreaks() {
   QFETCH(QPointF, pole);
   const QImage& sky = picture(kBackground);

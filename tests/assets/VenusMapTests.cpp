@@ -35,7 +35,7 @@ void TestAssets::venusLargeFeatures_data() {
 
 // Each upland stands clearly (by 40 grey levels) above every lowland plain
 // around it: Atalanta, Aino and Guinevere Planitiae. A field of noise with a
-// few faint uplands in it left the equatorial belt only 28 levels above them.
+// few faint uplands in it gives the equatorial belt only about 28.
 void TestAssets::venusLargeFeatures() {
   QFETCH(double, south);
   QFETCH(double, north);
@@ -51,7 +51,7 @@ void TestAssets::venusLargeFeatures() {
 }
 
 // Little grain: along the rows the grey level's second difference is below
-// one level on average (the noisy relief it replaced had 2.5).
+// one level on average (a relief of texel-sized noise measures about 2.5).
 void TestAssets::venusGrainIsFaint() {
   const QImage& map = picture(":/heliora/maps/item-7.png");
   QVERIFY(!map.isNull());
