@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "MapGeometry.h"
+#include "PoleSmoothing.h"
 #include "SkyProjection.h"
 #include "StarField.h"
 
@@ -18,6 +19,7 @@ constexpr int kHeight = 2160;
 // band of rows 3/8..5/8 that the Milky Way crosses.
 constexpr double kMeanAll[3] = {19, 18, 19};
 constexpr double kMeanBand[3] = {42, 41, 43};
+constexpr int kBandTop = kHeight * 3 / 8, kBandBottom = kHeight * 5 / 8;
 
 // Bilinear sample of the equatorial source (right ascension 270 degrees at its
 // centre column, increasing to the left; declination +90 at the top).
@@ -46,7 +48,8 @@ QRgb sampleEquatorial(const QImage& source, const Equatorial& e) {
 // column, increasing to the left as the sky is seen from inside, 360 degrees
 // across; latitude +90 at the top row to -90 at the bottom.
 QImage reprojectMilkyWay(const QImage& source) {
-  const QImage equatorial = source.convertToFormat(QImage::Format_RGB32);
+  QImage equatorial = source.convertToFormat(QImage::Format_RGB32);
+  smoothTowardPoles(equatorial);
   QImage sky(kWidth, kHeight, QImage::Format_ARGB32);
   forRowsInParallel(kHeight, [&](int y) {
     const double latitude = 90 - (y + 0.5) * 180 / kHeight;
@@ -73,15 +76,16 @@ void channelMeans(const QImage& image, int fromRow, int toRow, double mean[3]) {
 }
 
 // Scales and offsets each channel so the picture's mean and its band's mean
-// reach their targets (twice, as clipping at 0 and 255 moves them a little).
-void matchMeans(QImage& sky) {
+// reach the given targets (twice, as clipping at 0 and 255 moves them a
+// little).
+void matchMeans(QImage& sky, const double targetAll[3], const double targetBand[3]) {
   for (int pass = 0; pass < 2; ++pass) {
     double all[3], band[3], gain[3], offset[3];
     channelMeans(sky, 0, kHeight, all);
-    channelMeans(sky, kHeight * 3 / 8, kHeight * 5 / 8, band);
+    channelMeans(sky, kBandTop, kBandBottom, band);
     for (int c = 0; c < 3; ++c) {
-      gain[c] = (kMeanBand[c] - kMeanAll[c]) / (band[c] - all[c]);
-      offset[c] = kMeanAll[c] - gain[c] * all[c];
+      gain[c] = (targetBand[c] - targetAll[c]) / (band[c] - all[c]);
+      offset[c] = targetAll[c] - gain[c] * all[c];
     }
     forRowsInParallel(kHeight, [&](int y) {
       auto* line = reinterpret_cast<QRgb*>(sky.scanLine(y));
@@ -96,6 +100,47 @@ void matchMeans(QImage& sky) {
   }
 }
 
+// The red gain that brings the photograph to the wanted means leaves its
+// faint nebulous patches (the Magellanic Clouds) magenta, a hue broad-band
+// sky pictures do not show: where green falls below both red and blue it is
+// raised to the lesser of them, which leaves them pale.
+void paleMagenta(QImage& sky) {
+  forRowsInParallel(kHeight, [&](int y) {
+    auto* line = reinterpret_cast<QRgb*>(sky.scanLine(y));
+    for (int x = 0; x < kWidth; ++x) {
+      const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+      line[x] = qRgb(r, std::max(g, std::min(r, b)), b);
+    }
+  });
+}
+
+// Adds a layer of light (black where empty) to the sky, clipping at white.
+void addLight(QImage& sky, const QImage& light) {
+  forRowsInParallel(kHeight, [&](int y) {
+    auto* line = reinterpret_cast<QRgb*>(sky.scanLine(y));
+    const auto* add = reinterpret_cast<const QRgb*>(light.constScanLine(y));
+    for (int x = 0; x < kWidth; ++x)
+      line[x] = qRgb(std::min(255, qRed(line[x]) + qRed(add[x])),
+                     std::min(255, qGreen(line[x]) + qGreen(add[x])),
+                     std::min(255, qBlue(line[x]) + qBlue(add[x])));
+  });
+}
+
+// The Milky Way brought to the wanted means less what the stars will add, so
+// that the stars keep their own colours and the finished sky its means.
+void fitMilkyWay(QImage& sky, const QImage& stars) {
+  double starsAll[3], starsBand[3], all[3], band[3];
+  channelMeans(stars, 0, kHeight, starsAll);
+  channelMeans(stars, kBandTop, kBandBottom, starsBand);
+  for (int c = 0; c < 3; ++c) {
+    all[c] = kMeanAll[c] - starsAll[c];
+    band[c] = kMeanBand[c] - starsBand[c];
+  }
+  matchMeans(sky, all, band);
+  paleMagenta(sky);
+  matchMeans(sky, all, band);
+}
+
 }  // namespace
 
 QImage makeBackground(const QString& milkyWaySource) {
@@ -105,8 +150,11 @@ QImage makeBackground(const QString& milkyWaySource) {
     return {};
   }
   QImage sky = reprojectMilkyWay(source);
-  addStars(sky);
-  matchMeans(sky);
+  QImage stars(kWidth, kHeight, QImage::Format_RGB32);
+  stars.fill(Qt::black);
+  addStars(stars);
+  fitMilkyWay(sky, stars);
+  addLight(sky, stars);
   return sky;
 }
 

@@ -1,12 +1,15 @@
 #include "BodyMap.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include "MapDetail.h"
 #include "MapGeometry.h"
 #include "MapTints.h"
+#include "MercuryColour.h"
 #include "ProceduralMaps.h"
+#include "Seams.h"
 
 namespace bake {
 namespace {
@@ -16,10 +19,15 @@ constexpr int kHeight = 1024;
 
 // How a body's source becomes its map. shift is the fraction of the source's
 // width by which it is turned eastward so that the specified longitude (or
-// landmark) reaches the centre column; tint adjusts the colours after.
+// landmark) reaches the centre column; tint adjusts the colours after;
+// seam, where set, is the fraction of the colour source's width at which two
+// pieces of its mosaic meet with a step of brightness; colour, where set,
+// recolours the whole map with regard to its terrain.
 struct Recipe {
   double shift = 0;
-  std::function<QRgb(QRgb, const SpherePoint&)> tint;
+  std::function<QRgb(QRgb, const SpherePoint&)> tint = {};
+  double seam = -1;
+  std::function<void(QImage&)> colour = {};
 };
 
 // Body index -> recipe; shifts derived from where each source puts
@@ -30,9 +38,9 @@ Recipe recipe(int bodyIndex) {
     case 1:
       return {0, {}};
     case 2:
-      return {0.39, {}};  // the Great Red Spot from 0.75 to 0.36 of the width
+      return {0.39, {}, 976.0 / 1024};  // the Great Red Spot from 0.75 to 0.36 of the width
     case 3:
-      return {0.5, mercuryEnhancedColour};
+      return {0.5, {}, -1, colourMercury};
     case 4:
       return {0.055, {}};  // the dark spot to the centre
     case 5:
@@ -42,7 +50,9 @@ Recipe recipe(int bodyIndex) {
     case 11:
       return {0, enceladusTint};
     case 12:
-      return {0.5, {}};
+      return {0, ioTint};
+    case 13:
+      return {0, europaTint};
     default:
       return {};
   }
@@ -61,9 +71,15 @@ QImage generated(int bodyIndex) {
   }
 }
 
+// A source as 32-bit RGB, a flawed edge column mended.
 QImage readSource(const QString& path) {
-  const QImage image(path);
-  if (image.isNull()) std::fprintf(stderr, "heliora_bake: cannot read %s\n", qPrintable(path));
+  QImage image(path);
+  if (image.isNull()) {
+    std::fprintf(stderr, "heliora_bake: cannot read %s\n", qPrintable(path));
+    return {};
+  }
+  image = image.convertToFormat(QImage::Format_RGB32);
+  repairEdgeColumns(image);
   return image;
 }
 
@@ -71,14 +87,16 @@ QImage readSource(const QString& path) {
 // relief (finer than the colour source's own pixels, about 4 map pixels).
 QImage fromSources(int bodyIndex, const QStringList& sources) {
   const Recipe r = recipe(bodyIndex);
-  const QImage colour = readSource(sources[0]);
+  QImage colour = readSource(sources[0]);
   if (colour.isNull()) return {};
+  if (r.seam > 0) closeSeam(colour, int(std::lround(r.seam * colour.width())), 24);
   QImage map = resampleMap(colour, kWidth, kHeight, r.shift);
   if (sources.size() > 1) {
     const QImage relief = readSource(sources[1]);
     if (relief.isNull()) return {};
     addFineDetail(map, resampleMap(relief, kWidth, kHeight, r.shift), 3, 0.8);
   }
+  if (r.colour) r.colour(map);
   if (r.tint) applyTint(map, r.tint);
   return map;
 }

@@ -26,19 +26,30 @@ void boxBlur(std::vector<float>& v, int w, int h, int r, bool alongRows) {
   }
 }
 
-}  // namespace
-
-void addFineDetail(QImage& map, const QImage& detail, int radius, double strength) {
+std::vector<float> greyLevels(const QImage& map) {
   const int w = map.width(), h = map.height();
   std::vector<float> grey(size_t(w) * h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) grey[size_t(y) * w + x] = float(qGray(detail.pixel(x, y)));
-  std::vector<float> blurred = grey;
+    for (int x = 0; x < w; ++x) grey[size_t(y) * w + x] = float(qGray(map.pixel(x, y)));
+  return grey;
+}
+
+}  // namespace
+
+std::vector<float> blurredGrey(const QImage& map, int radius) {
+  std::vector<float> blurred = greyLevels(map);
   // Three box passes each way come close to a Gaussian blur.
   for (int pass = 0; pass < 3; ++pass) {
-    boxBlur(blurred, w, h, radius, true);
-    boxBlur(blurred, w, h, radius, false);
+    boxBlur(blurred, map.width(), map.height(), radius, true);
+    boxBlur(blurred, map.width(), map.height(), radius, false);
   }
+  return blurred;
+}
+
+void addFineDetail(QImage& map, const QImage& detail, int radius, double strength) {
+  const int w = map.width(), h = map.height();
+  const std::vector<float> grey = greyLevels(detail);
+  const std::vector<float> blurred = blurredGrey(detail, radius);
   for (int y = 0; y < h; ++y) {
     auto* line = reinterpret_cast<QRgb*>(map.scanLine(y));
     for (int x = 0; x < w; ++x) {

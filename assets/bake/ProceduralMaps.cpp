@@ -39,10 +39,13 @@ Colour ramp(std::initializer_list<Colour> stops, double t) {
 
 }  // namespace
 
+// Noise of base frequency f on the unit sphere has about 2 pi f cells around
+// the equator; its finest octave is kept at 6 texels per cell or more, as
+// finer detail only shimmers on the spinning globe (no mipmaps).
 QImage makeSunMap() {
   const Noise granules(11), patches(12);
   return paintMap(kWidth, kHeight, [&](const SpherePoint& p) {
-    const double g = granules.fractal(p.x * 48, p.y * 48, p.z * 48, 3, 0.45);
+    const double g = granules.fractal(p.x * 24, p.y * 24, p.z * 24, 2, 0.6);
     const double f = patches.fractal(p.x * 3, p.y * 3, p.z * 3, 5, 0.55);
     const Colour base = ramp({{205, 85, 10}, {240, 140, 25}, {255, 195, 60}}, 0.5 + 1.6 * g);
     return toRgb(mix(base, {255, 238, 170}, (f - 0.12) * 4.0));
@@ -54,19 +57,31 @@ QImage makeVenusMap() {
   const Noise grain(21);
   return paintMap(kWidth, kHeight, [&](const SpherePoint& p) {
     const double echo = radarBrightness(height, kWidth, kHeight, p.column, p.row) +
-                        0.05 * grain.fractal(p.x * 90, p.y * 90, p.z * 90, 2);
+                        0.04 * grain.fractal(p.x * 16, p.y * 16, p.z * 16, 2);
     return toRgb(
         ramp({{45, 20, 8}, {120, 55, 15}, {195, 105, 30}, {240, 170, 60}, {255, 225, 130}}, echo));
   });
 }
 
+// Uranus's brightness down the map: pale at the top, brightest a quarter
+// down, darker toward the bottom. Both sides meet the peak level and flat,
+// with the same curvature, so no crease line shows where they join.
+Colour uranusColour(double t) {
+  const Colour top{172, 222, 228}, peak{192, 236, 240}, bottom{92, 132, 138};
+  if (t < 0.25) {
+    const double s = 1 - t / 0.25;
+    return mix(peak, top, s * s);
+  }
+  // 1.8 u^2 - 0.8 u^3 rises from 0 to 1 with no slope at u = 0; its
+  // curvature there, scaled by the larger fall, matches the upper side's.
+  const double u = (t - 0.25) / 0.75;
+  return mix(peak, bottom, 1.8 * u * u - 0.8 * u * u * u);
+}
+
 QImage makeUranusMap() {
   QImage map(kWidth, kHeight, QImage::Format_ARGB32);
   for (int y = 0; y < kHeight; ++y) {
-    const double t = (y + 0.5) / kHeight;
-    const Colour c = t < 0.25
-                         ? mix({172, 222, 228}, {192, 236, 240}, t / 0.25)
-                         : mix({192, 236, 240}, {92, 132, 138}, std::pow((t - 0.25) / 0.75, 1.3));
+    const Colour c = uranusColour((y + 0.5) / kHeight);
     auto* line = reinterpret_cast<QRgb*>(map.scanLine(y));
     std::fill(line, line + kWidth, toRgb(c));
   }

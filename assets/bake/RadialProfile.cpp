@@ -27,10 +27,13 @@ double interpolate(const std::vector<QPointF>& points, double f) {
 }
 
 // Fine ringlets: a fixed sum of sines of the radius in pixels, within [-1, 1].
+// The shortest period is 6.7 px: the ring is drawn much reduced, sampled
+// bilinearly without mipmaps, and anything finer would only shimmer.
 double ringletWave(double radiusPx) {
   constexpr double kTau = 2 * std::numbers::pi;
-  return 0.5 * std::sin(kTau * radiusPx / 3.3 + 1.0) + 0.3 * std::sin(kTau * radiusPx / 7.9 + 2.0) +
-         0.2 * std::sin(kTau * radiusPx / 19.7 + 3.0);
+  return 0.5 * std::sin(kTau * radiusPx / 6.7 + 1.0) +
+         0.3 * std::sin(kTau * radiusPx / 11.3 + 2.0) +
+         0.2 * std::sin(kTau * radiusPx / 23.9 + 3.0);
 }
 
 Sample evaluate(const std::vector<RingBand>& bands, double radiusPx, double halfWidth) {

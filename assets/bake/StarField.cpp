@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
 #include <random>
 
@@ -30,15 +31,27 @@ struct Star {
   double r, g, b;  // colour, 0..1
 };
 
-void colourOf(double t, Star& s) {
-  const double stops[4][3] = {
-      {0.70, 0.78, 1.0}, {1.0, 1.0, 1.0}, {1.0, 0.90, 0.70}, {1.0, 0.75, 0.55}};
-  const double pos = std::clamp(t, 0.0, 0.999) * 3;
-  const int i = int(pos);
-  const double f = pos - i;
-  s.r = stops[i][0] + f * (stops[i + 1][0] - stops[i][0]);
-  s.g = stops[i][1] + f * (stops[i + 1][1] - stops[i][1]);
-  s.b = stops[i][2] + f * (stops[i + 1][2] - stops[i][2]);
+// Star colours from hot to cool and the share of stars of each: most stars
+// that the eye picks out look white, fewer blue-white, yellowish or orange.
+struct StarKind {
+  double share, r, g, b;
+};
+constexpr StarKind kKinds[] = {{0.18, 0.72, 0.82, 1.0},
+                               {0.50, 1.0, 1.0, 1.0},
+                               {0.22, 1.0, 0.92, 0.78},
+                               {0.10, 1.0, 0.78, 0.58}};
+
+// u in [0, 1) picks a kind by the shares and, within it, a little of the
+// next kind's colour.
+void colourOf(double u, Star& s) {
+  size_t i = 0;
+  while (i + 1 < std::size(kKinds) && u >= kKinds[i].share) u -= kKinds[i++].share;
+  const StarKind& a = kKinds[i];
+  const StarKind& b = kKinds[std::min(i + 1, std::size(kKinds) - 1)];
+  const double f = 0.3 * u / a.share;
+  s.r = a.r + f * (b.r - a.r);
+  s.g = a.g + f * (b.g - a.g);
+  s.b = a.b + f * (b.b - a.b);
 }
 
 // Places a star: uniform over the sphere, kept with a probability that rises

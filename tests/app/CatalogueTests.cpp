@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 
 #include "BodyCatalogue.h"
@@ -27,7 +28,7 @@ class CatalogueTests : public QObject {
         << 2 << QString("Jupiter")
         << QByteArray(
                "1.898×10^27 kg\n1.431×10^15 km³\n142,984 km\n1,326 kg/m³\n24.79 "
-               "m/s²\n9925h\n778.57 million km\n4,332.59 d\n3.13°\n70 kPa\n79");
+               "m/s²\n9h 55m\n778.57 million km\n4,332.59 d\n3.13°\n70 kPa\n79");
     QTest::newRow("3 Mercury") << 3 << QString("Mercury")
                                << QByteArray(
                                       "3.301×10^23 kg\n6.083×10^10 km³\n4880 km\n5.427 g/cm³\n3.7 "
@@ -59,7 +60,7 @@ class CatalogueTests : public QObject {
                "d\n5.90638 billion km\n90,560 d\n122.53°\n1.0 Pa\nFive");
     QTest::newRow("9 Moon") << 9 << QString("Moon")
                             << QByteArray(
-                                   "7.342×10^22 kg\n2.1958×10^10 km³\n3476.2 km\n3.344g/cm³\n1.62 "
+                                   "7.342×10^22 kg\n2.1958×10^10 km³\n3476.2 km\n3.344 g/cm³\n1.62 "
                                    "m/s²\n27.321 d\n384,399 km\n27.321 d\n6.687°\n10^-7Pa\nNo");
     QTest::newRow("10 Sun")
         << 10 << QString("Sun")
@@ -74,7 +75,7 @@ class CatalogueTests : public QObject {
     QTest::newRow("12 Io")
         << 12 << QString("Io")
         << QByteArray(
-               "8.9319×10^22 kg\n2.53×10^10 km³\n3643.2 km\n3.528 g/cm³\n1.796 m/s²\n1.769 d "
+               "8.9319×10^22 kg\n2.53×10^10 km³\n3643.2 km\n3.528 g/cm³\n1.796 m/s²\n1.769 "
                "d\n421,700 km\n1.769 d\n0.05°\n5..40 nbar\nMoon of Jupiter");
     QTest::newRow("13 Europa")
         << 13 << QString("Europa")
@@ -101,6 +102,26 @@ class CatalogueTests : public QObject {
         QVERIFY2(values[field].contains(QChar(0x2212)) == expected,
                  qPrintable(BodyName(body) + " " + values[field]));
       }
+    }
+  }
+
+  void valuesAreWrittenAlike_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("pattern");
+    // Hours and minutes ("9h 55m"), or a number, one space and a single unit.
+    QTest::newRow("rotation period") << 5 << QString("^(\\d+h \\d+m|\u2212?[\\d.]+ [dh])$");
+    QTest::newRow("density") << 3 << QString("^[\\d.,]+ (g/cm\u00B3|kg/m\u00B3)$");
+    QTest::newRow("orbital period") << 7 << QString("^[\\d.,\u00D7^]+ (d|yr)$");
+  }
+  // Every body writes these values in the same form, so the column reads evenly.
+  void valuesAreWrittenAlike() {
+    QFETCH(int, field);
+    QFETCH(QString, pattern);
+    const QRegularExpression form(pattern);
+    QVERIFY(form.isValid());
+    for (int body = 0; body < BodyCount; ++body) {
+      const QString value = BodyValueText(body).split(u'\n').value(field);
+      QVERIFY2(form.match(value).hasMatch(), qPrintable(BodyName(body) + ": " + value));
     }
   }
 

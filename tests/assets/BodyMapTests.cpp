@@ -1,6 +1,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "MapMeasures.h"
 #include "Pictures.h"
@@ -19,17 +20,6 @@ void addMapRows() {
   const char* names[] = {"earth", "mars",  "jupiter", "mercury", "neptune",   "saturn", "uranus",
                          "venus", "pluto", "moon",    "sun",     "enceladus", "io",     "europa"};
   for (int i = 0; i < 14; ++i) QTest::newRow(names[i]) << i;
-}
-
-// Mean absolute difference per channel between two columns.
-double columnDifference(const QImage& map, int a, int b) {
-  double sum = 0;
-  for (int y = 0; y < map.height(); ++y) {
-    const QRgb p = map.pixel(a, y), q = map.pixel(b, y);
-    sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-           std::abs(qBlue(p) - qBlue(q));
-  }
-  return sum / (3.0 * map.height());
 }
 
 // Largest difference of any channel of a row from that row's mean.
@@ -58,6 +48,28 @@ void TestAssets::mapSidesMeet() {
   const double inside = columnDifference(map, kW / 2 - 1, kW / 2);
   QVERIFY2(seam <= 1.5 * inside + 1,
            qPrintable(QString("seam %1, inside %2").arg(seam).arg(inside)));
+}
+
+void TestAssets::mapEdgeStepsAreUsual_data() { addMapRows(); }
+
+// Near the joined edge the map changes from column to column no more than
+// it usually does: a dark or bright line along the edge (a flawed source
+// column, which joining the outer columns alone would leave in place) shows
+// as a step well above the usual one. The usual step is the median over the
+// picture of the steps between neighbouring columns.
+void TestAssets::mapEdgeStepsAreUsual() {
+  QFETCH(int, bodyIndex);
+  const QImage& map = picture(mapPath(bodyIndex));
+  QVERIFY(!map.isNull());
+  std::vector<double> steps;
+  for (int x = 0; x + 1 < kW; x += 7) steps.push_back(columnDifference(map, x, x + 1));
+  std::nth_element(steps.begin(), steps.begin() + long(steps.size() / 2), steps.end());
+  const double usual = steps[steps.size() / 2];
+  for (int x = kW - 3; x <= kW + 1; ++x) {
+    const double step = columnDifference(map, x % kW, (x + 1) % kW);
+    QVERIFY2(step <= 1.5 * usual + 0.5,
+             qPrintable(QString("column %1: step %2, usual %3").arg(x % kW).arg(step).arg(usual)));
+  }
 }
 
 void TestAssets::mapPolesAreUniform_data() { addMapRows(); }

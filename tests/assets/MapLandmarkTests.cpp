@@ -31,6 +31,21 @@ double discMean(const QImage& map, QPointF centre, double from, double to) {
   return sum / n;
 }
 
+// Mean colour of the pixels from `from` to `to` px around a point.
+MeanColour ringColour(const QImage& map, QPoint centre, double from, double to) {
+  MeanColour sum;
+  int n = 0;
+  for (int y = centre.y() - int(to); y <= centre.y() + int(to); ++y)
+    for (int x = centre.x() - int(to); x <= centre.x() + int(to); ++x) {
+      const double d = std::hypot(x - centre.x(), y - centre.y());
+      if (d < from || d >= to) continue;
+      const QRgb p = map.pixel(x, y);
+      sum = {sum.r + qRed(p), sum.g + qGreen(p), sum.b + qBlue(p)};
+      ++n;
+    }
+  return {sum.r / n, sum.g / n, sum.b / n};
+}
+
 // How much darker a disc of radius 16 px is than the ring 40..60 px around it.
 double darkDisc(const QImage& map, double columnFraction, double latitude) {
   const QPointF c(columnFraction * kW, rowOfLatitude(latitude));
@@ -109,6 +124,7 @@ void TestAssets::mapColours_data() {
   QTest::newRow("moon: grey") << 9 << "grey";
   QTest::newRow("sun: orange-yellow, bright") << 10 << "r>g>b,bright";
   QTest::newRow("enceladus: white to light grey") << 11 << "grey,bright";
+  QTest::newRow("io: yellow and ochre, not olive") << 12 << "r>g>b,bright";
   QTest::newRow("europa: cream-white") << 13 << "r>g>b,bright";
 }
 
@@ -125,4 +141,50 @@ void TestAssets::mapColours() {
     QVERIFY2(colourRules().contains(part), qPrintable(part));
     QVERIFY2(colourRules()[part](m), qPrintable(part + ": " + seen));
   }
+}
+
+// Europa: cream-white ice (the mean colour light and only a little warm)
+// crossed by reddish-brown lines (the darker pixels red-brown rather than the
+// yellowish tan of a sepia picture: red leads green by more than green leads
+// blue).
+void TestAssets::europaIceAndLines() {
+  const QImage& map = picture(mapPath(13));
+  QVERIFY(!map.isNull());
+  const MeanColour all = meanColour(map, map.rect());
+  QVERIFY2(all.b > 160 && all.r - all.b < 50,
+           qPrintable(QString("mean %1 %2 %3").arg(all.r).arg(all.g).arg(all.b)));
+  MeanColour dark;
+  int n = 0;
+  for (int y = 0; y < kH; y += 2)
+    for (int x = 0; x < kW; x += 2) {
+      const QRgb p = map.pixel(x, y);
+      if (qRed(p) + qGreen(p) + qBlue(p) >= 3 * 140) continue;
+      dark = {dark.r + qRed(p), dark.g + qGreen(p), dark.b + qBlue(p)};
+      ++n;
+    }
+  QVERIFY(n > kW * kH / 400);
+  QVERIFY2(dark.r - dark.g > 1.5 * (dark.g - dark.b),
+           qPrintable(QString("dark %1 %2 %3").arg(dark.r / n).arg(dark.g / n).arg(dark.b / n)));
+}
+
+// Mercury: the Caloris basin, some 1550 km across, north of the equator just
+// left of the centre (column 940, 34 degrees north), reads as a round tan
+// plain ringed by darker blue-grey terrain: its floor (within 70 px) is
+// brighter than the ring 110..150 px around it and warmer (red over blue) by
+// a clear margin. Colours that ignore the terrain give no such difference.
+void TestAssets::mercuryCalorisBasinReadable() {
+  const QImage& map = picture(mapPath(3));
+  QVERIFY(!map.isNull());
+  const QPoint caloris(940, rowOfLatitude(34));
+  const MeanColour floor = ringColour(map, caloris, 0, 70);
+  const MeanColour around = ringColour(map, caloris, 110, 150);
+  const QString seen = QString("floor %1 %2 %3, around %4 %5 %6")
+                           .arg(floor.r)
+                           .arg(floor.g)
+                           .arg(floor.b)
+                           .arg(around.r)
+                           .arg(around.g)
+                           .arg(around.b);
+  QVERIFY2(floor.grey() > around.grey() + 15, qPrintable(seen));
+  QVERIFY2((floor.r - floor.b) - (around.r - around.b) >= 30, qPrintable(seen));
 }

@@ -1,5 +1,7 @@
 #include "MapMeasures.h"
 
+#include <cstdlib>
+
 MeanColour meanColour(const QImage& image, const QRect& area) {
   MeanColour m;
   for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -26,4 +28,23 @@ double greyVariance(const QImage& image, const QRect& area) {
   }
   const double n = double(area.width()) * area.height();
   return sumSquares / n - (sum / n) * (sum / n);
+}
+
+double columnDifference(const QImage& image, int a, int b) {
+  double sum = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb p = image.pixel(a, y), q = image.pixel(b, y);
+    sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+           std::abs(qBlue(p) - qBlue(q));
+  }
+  return sum / (3.0 * image.height());
+}
+
+double columnGrey(const QImage& image, int x, int top, int bottom) {
+  double sum = 0;
+  for (int y = top; y < bottom; ++y) {
+    const QRgb p = image.pixel(x, y);
+    sum += (qRed(p) + qGreen(p) + qBlue(p)) / 3.0;
+  }
+  return sum / (bottom - top);
 }

@@ -13,6 +13,12 @@ MeanColour meanColour(const QImage& image, const QRect& area);
 // Variance of the grey level (mean of the channels) over a rectangle.
 double greyVariance(const QImage& image, const QRect& area);
 
+// Mean absolute difference per channel between two columns, over all rows.
+double columnDifference(const QImage& image, int a, int b);
+
+// Mean grey level (mean of the channels) of column x over rows [top, bottom).
+double columnGrey(const QImage& image, int x, int top, int bottom);
+
 // The square block of side `block` (on a grid of that step) inside `area`
 // whose score is highest; score is called with each block's rectangle.
 template <typename Score>

@@ -26,13 +26,30 @@ class TestAssets : public QObject {
   // BodyMapTests.cpp
   void mapSidesMeet_data();
   void mapSidesMeet();
+  void mapEdgeStepsAreUsual_data();
+  void mapEdgeStepsAreUsual();
   void mapPolesAreUniform_data();
   void mapPolesAreUniform();
   void uranusRowsAreUniform();
 
+  // MapSeamTests.cpp
+  void jupiterHasNoMosaicSeam();
+  void uranusHasNoCrease();
+
+  // FineDetailTests.cpp
+  void generatedDetailIsNotTooFine_data();
+  void generatedDetailIsNotTooFine();
+
+  // VenusMapTests.cpp
+  void venusLargeFeatures_data();
+  void venusLargeFeatures();
+  void venusGrainIsFaint();
+
   // MapLandmarkTests.cpp
   void marsVolcanoPlacesTheMap();
   void ioRedRingPlacesTheMap();
+  void europaIceAndLines();
+  void mercuryCalorisBasinReadable();
   void venusBrightestNearBottomCentre();
   void mapColours_data();
   void mapColours();
@@ -40,6 +57,13 @@ class TestAssets : public QObject {
   // SkyAndEmblemTests.cpp
   void backgroundBand();
   void backgroundMeanColours();
+
+  // SkyDetailTests.cpp
+  void backgroundStarColours();
+  void backgroundMagellanicCloudIsPale();
+  void backgroundPolesHaveNoStreaks_data();
+  void backgroundPolesHaveNoStreaks();
+
   void aboutAlphaShares();
   void aboutFitsItsBox();
   void iconCorners_data();
