@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HELIORA_BENCH_DIR:-$root/build-bench}"
 logs="$build/bench-logs"
 
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" bench
 start=$SECONDS
 if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHELIORA_BENCHMARKS=ON

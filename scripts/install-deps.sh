@@ -1,14 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Heliora 3D need,
-# and only those that are missing. Safe to run any number of times.
+# Installs the Debian or Ubuntu packages that Heliora 3D needs, and only those missing.
+# Safe to run any number of times. Usage: install-deps.sh [what...], where each "what" is
+#   build     compiling and running the viewer (always included)
+#   headless  running the viewer without a display (Xvfb, a window manager, a screen grab)
+#   test      the tests (headless, and the AppStream validator)
+#   bench     the benchmarks (headless, and Google Benchmark)
+# Without apt-get and dpkg it lists the packages and goes on, so that a machine which has
+# them installed another way still builds.
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkg-config libbenchmark-dev
+build=(
+  g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
-  libgl1-mesa-dri libglx-mesa0 libegl-mesa0
-  xvfb xauth openbox x11-utils imagemagick fonts-dejavu-core
+  libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
 )
+headless=(xvfb xauth openbox x11-utils imagemagick)
+
+packages=("${build[@]}")
+for what in "$@"; do
+  case "$what" in
+    build) ;;
+    headless) packages+=("${headless[@]}") ;;
+    test) packages+=("${headless[@]}" appstream) ;;
+    bench) packages+=("${headless[@]}" libbenchmark-dev) ;;
+    *) echo "install-deps: unknown set '$what'" >&2; exit 2 ;;
+  esac
+done
+
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  echo "install-deps: no apt-get here; install these packages (or their like) yourself:"
+  echo "  ${packages[*]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Heliora 3D and starts it on your display.
-# Without a display (no DISPLAY and no Wayland socket) it starts the viewer on a
-# private headless display instead, waits for the opening camera approach to end,
-# saves a picture of the screen and ends the viewer.
+# Installs what is missing, builds the Heliora 3D viewer (no tests, no benchmarks) and
+# starts it on your display. Without a display (no DISPLAY and no Wayland socket) it
+# starts the viewer on a private headless display instead, waits for the opening camera
+# approach to end, saves a picture of the screen and ends the viewer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HELIORA_BUILD_DIR:-$root/build}"
 
-bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
-
 wayland_socket="${XDG_RUNTIME_DIR:-/nonexistent}/${WAYLAND_DISPLAY:-wayland-0}"
-if [[ -n "${DISPLAY:-}" || -S "$wayland_socket" ]]; then
+has_display=false
+[[ -n "${DISPLAY:-}" || -S "$wayland_socket" ]] && has_display=true
+
+if $has_display; then
+  bash "$root/scripts/install-deps.sh" build
+else
+  bash "$root/scripts/install-deps.sh" build headless
+fi
+HELIORA_BUILD_DIR="$build" \
+  HELIORA_CMAKE_OPTIONS="-DBUILD_TESTING=OFF -DHELIORA_BENCHMARKS=OFF ${HELIORA_CMAKE_OPTIONS:-}" \
+  HELIORA_BUILD_TARGETS=heliora3d \
+  bash "$root/scripts/build.sh"
+
+if $has_display; then
   exec "$build/src/app/heliora3d"
 fi
 

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 sanitize_dir="${HELIORA_TEST_BUILD_DIR:-$root/build-sanitize}"
 heapcheck_dir="${HELIORA_HEAPCHECK_BUILD_DIR:-$root/build-heapcheck}"
 
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" test
 
 HELIORA_BUILD_DIR="$sanitize_dir" \
   HELIORA_CMAKE_OPTIONS="-DCMAKE_BUILD_TYPE=Sanitize -DHELIORA_SANITIZE=ON -DHELIORA_BENCHMARKS=OFF" \

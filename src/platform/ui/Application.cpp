@@ -1,8 +1,10 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QSurfaceFormat>
 
 #include "Form.h"
+#include "Viewport3D.h"
 
 namespace {
 
@@ -25,8 +27,16 @@ TApplication::~TApplication() {
   for (auto& form : FForms) static_cast<void>(form.release());
 }
 
+void TApplication::SetIdentity(const TIdentity& identity) {
+  QCoreApplication::setApplicationName(identity.Name);
+  QCoreApplication::setApplicationVersion(identity.Version);
+  QCoreApplication::setOrganizationName(identity.Organization);
+  QGuiApplication::setDesktopFileName(identity.DesktopFileName);
+}
+
 void TApplication::Initialize() {
   if (QCoreApplication::instance()) return;
+  QSurfaceFormat::setDefaultFormat(TViewport3D::ViewFormat());
   FQtApplication = std::make_unique<QApplication>(QtArgumentCount, QtArguments);
 }
 

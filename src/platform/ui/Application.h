@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,6 +21,19 @@ class TApplication {
 
   // Makes the Qt application unless one exists. The program reads no command line, so
   // Qt is given none.
+  // Who the program is, for window managers, Wayland and the desktop entry; before
+  // Initialize.
+  struct TIdentity {
+    QString Name;
+    QString Version;
+    QString Organization;
+    // The desktop entry's file name without ".desktop".
+    QString DesktopFileName;
+  };
+  void SetIdentity(const TIdentity& identity);
+
+  // Makes Qt's application object, with the 3D views' surface format set as the default
+  // before it, as Qt asks on every platform.
   void Initialize();
 
   // The icon of every window of the program; after Initialize.

@@ -4,15 +4,16 @@
 #include <QPainter>
 #include <QSurfaceFormat>
 
+#include <QTimer>
+
 #include "Camera.h"
+#include "ErrorReport.h"
 #include "PointerInput.h"
 #include "ViewRenderer.h"
 
-namespace {
-
 // OpenGL 3.3 core with a depth buffer; multisampling happens in the off-screen target,
 // so the view's own surface needs none. The same on llvmpipe and on a GPU.
-QSurfaceFormat ViewFormat() {
+QSurfaceFormat TViewport3D::ViewFormat() {
   QSurfaceFormat format;
   format.setRenderableType(QSurfaceFormat::OpenGL);
   format.setVersion(3, 3);
@@ -22,6 +23,8 @@ QSurfaceFormat ViewFormat() {
   format.setSamples(0);
   return format;
 }
+
+namespace {
 
 bool HasOpenGL33(const QOpenGLContext& context) {
   return !context.isOpenGLES() && context.format().version() >= qMakePair(3, 3);
@@ -63,6 +66,20 @@ void TViewport3D::SetBackground(const QImage& picture) {
 
 void TViewport3D::Repaint() { update(); }
 
+// Told once, in an error box shown from the event loop after this frame: a modal box must
+// not run its loop inside Qt's painting of the view.
+void TViewport3D::ReportMissingOpenGL(const QString& offered) {
+  if (FMissingOpenGLReported) return;
+  FMissingOpenGLReported = true;
+  qWarning("3D view: OpenGL 3.3 core is needed, the driver offers %s", qPrintable(offered));
+  const QString message =
+      QStringLiteral("This program draws its 3D view with OpenGL 3.3 or later, but the "
+                     "graphics driver of this system offers only %1.\n\nThe view stays "
+                     "empty. Updating the graphics driver may help.")
+          .arg(offered);
+  QTimer::singleShot(0, this, [message] { ReportError(message); });
+}
+
 QSize TViewport3D::DevicePixelSize() const { return size() * devicePixelRatioF(); }
 
 void TViewport3D::initializeGL() {
@@ -70,8 +87,10 @@ void TViewport3D::initializeGL() {
           Qt::UniqueConnection);
   if (!HasOpenGL33(*context())) {
     const auto [major, minor] = context()->format().version();
-    qWarning("3D view: OpenGL 3.3 core is needed, got %s %d.%d; the view stays empty",
-             context()->isOpenGLES() ? "OpenGL ES" : "OpenGL", major, minor);
+    ReportMissingOpenGL(QStringLiteral("%1 %2.%3")
+                            .arg(context()->isOpenGLES() ? "OpenGL ES" : "OpenGL")
+                            .arg(major)
+                            .arg(minor));
     return;
   }
   auto renderer = std::make_unique<TViewRenderer>();

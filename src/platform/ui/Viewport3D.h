@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QOpenGLWidget>
+#include <QSurfaceFormat>
 #include <memory>
 
 #include "MaterialSource.h"
@@ -14,13 +15,17 @@ class TViewRenderer;
 // then its scene, rendered off-screen with 4 samples per pixel and composed with
 // premultiplied source-over. Drawing happens in device pixels (logical size times the
 // display scale). Redraw requests merge into one frame at the next paint. Needs OpenGL
-// 3.3 core; without it a warning is logged and the view draws nothing.
+// 3.3 core; without it the user is told once in an error box and the view draws nothing.
 class TViewport3D : public QOpenGLWidget {
   Q_OBJECT
 
  public:
   explicit TViewport3D(QWidget* parent = nullptr);
   ~TViewport3D() override;
+
+  // The surface format every 3D view asks for; the application makes it the default
+  // before Qt's application object exists.
+  static QSurfaceFormat ViewFormat();
 
   // Root of the 3D elements; their redraw requests end in Repaint().
   TScene3D& Scene() { return FScene; }
@@ -54,8 +59,10 @@ class TViewport3D : public QOpenGLWidget {
   void ReleaseGL();
   QSize DevicePixelSize() const;
   void DrawChildWidgets(QImage& picture);
+  void ReportMissingOpenGL(const QString& offered);
 
   TScene3D FScene;
+  bool FMissingOpenGLReported = false;
   TCamera* FCamera = nullptr;
   TAlphaColor FColor = claNull;
   QImage FBackground;
