@@ -7,7 +7,8 @@
 
 int main() {
   Application->SetIdentity({QStringLiteral("Heliora 3D"), VersionLine(),
-                            QStringLiteral("Corvindo Com Ltd."), QStringLiteral("com.corvindo.heliora3d")});
+                            QStringLiteral("Corvindo Com Ltd."),
+                            QStringLiteral("com.corvindo.heliora3d")});
   Application->Initialize();
   Application->SetIcon(ProgramIcon());
   Application->CreateForm(Form2);

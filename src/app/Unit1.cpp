@@ -5,6 +5,7 @@
 #include "Label.h"
 #include "ProductPage.h"
 #include "ShadowEffect.h"
+#include "TypedHandler.h"
 #include "Unit2.h"
 #include "UrlOpener.h"
 
@@ -18,8 +19,10 @@ TForm1::TForm1() {
   Published().Field("Label3", Label3);
   Published().Field("ShadowEffect1", ShadowEffect1);
   Published().Field("Label4", Label4);
-  Published().Method("Label3Click", [this](TObject* sender) { Label3Click(sender); });
-  Published().Method("SpeedButton1Click", [this](TObject* sender) { SpeedButton1Click(sender); });
+  const THandlerEntry handlers[] = {
+      {"Label3Click", MethodHandler(this, &TForm1::Label3Click)},
+      {"SpeedButton1Click", MethodHandler(this, &TForm1::SpeedButton1Click)}};
+  Published().Methods(handlers);
 }
 
 void TForm1::Label3Click(TObject*) { OpenUrl(ProductPageUrl()); }

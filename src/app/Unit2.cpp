@@ -16,6 +16,7 @@
 #include "Panel.h"
 #include "Sphere.h"
 #include "Text.h"
+#include "TypedHandler.h"
 #include "Viewport3D.h"
 
 TForm2* Form2 = nullptr;
@@ -88,8 +89,10 @@ void TForm2::PublishComponents() {
 }
 
 void TForm2::PublishHandlers() {
-  Published().Method("FormCreate", [this](TObject* sender) { FormCreate(sender); });
-  Published().Method("FormResize", [this](TObject* sender) { FormResize(sender); });
+  const THandlerEntry handlers[] = {{"FormCreate", MethodHandler(this, &TForm2::FormCreate)},
+                                    {"FormResize", MethodHandler(this, &TForm2::FormResize)},
+                                    {"FormKeyDown", MethodHandler(this, &TForm2::FormKeyDown)}};
+  Published().Methods(handlers);
   void (TForm2::*const clicks[])(TObject*) = {
       &TForm2::Button1Click,  &TForm2::Button2Click,  &TForm2::Button3Click,
       &TForm2::Button4Click,  &TForm2::Button5Click,  &TForm2::Button6Click,

@@ -84,6 +84,8 @@ class TForm2 : public TForm {
   void FormCreate(TObject* Sender);
   // Places the data table's two columns either side of the vertical centre line.
   void FormResize(TObject* Sender);
+  // Escape leaves full screen and F11 switches it, as the Full screen command does.
+  void FormKeyDown(TObject* Sender, quint16& Key, QChar& KeyChar, TShiftState Shift);
   // Each shows one body.
   void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);

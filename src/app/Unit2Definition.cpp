@@ -258,7 +258,8 @@ TFormDefinition MakeDefinition() {
                          {"Fill.Bitmap", ":/heliora/background.png"},
                          {"Fill.WrapMode", "TileStretch"},
                          {"StyleBook", Ref("StyleBook1")}};
-  definition.Events = {{"OnCreate", "FormCreate"}, {"OnResize", "FormResize"}};
+  definition.Events = {
+      {"OnCreate", "FormCreate"}, {"OnResize", "FormResize"}, {"OnKeyDown", "FormKeyDown"}};
   definition.Elements = {View(), ButtonPanel(), TableColumn("Text1", "Trailing"),
                          TableColumn("Text2", "Leading"), Styles()};
   for (TElementDefinition& material : Materials()) definition.Elements.push_back(material);

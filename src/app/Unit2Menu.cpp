@@ -6,23 +6,35 @@
 #include "Application.h"
 #include "Bitmap.h"
 #include "FloatAnimation.h"
+#include "KeyEvents.h"
 #include "Label.h"
 #include "Menu.h"
 #include "SaveDialog.h"
 #include "Text.h"
+#include "TypedHandler.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Viewport3D.h"
 
 void TForm2::PublishMenuHandlers() {
-  void (TForm2::*const clicks[])(TObject*) = {&TForm2::MenuItem1Click, &TForm2::MenuItem2Click,
-                                              &TForm2::MenuItem3Click, &TForm2::MenuItem4Click,
-                                              &TForm2::MenuItem5Click, &TForm2::MenuItem6Click,
-                                              &TForm2::MenuItem7Click};
-  for (int n = 1; n <= 7; ++n) {
-    const auto click = clicks[n - 1];
-    Published().Method(QStringLiteral("MenuItem%1Click").arg(n),
-                       [this, click](TObject* sender) { (this->*click)(sender); });
+  const THandlerEntry handlers[] = {
+      {"MenuItem1Click", MethodHandler(this, &TForm2::MenuItem1Click)},
+      {"MenuItem2Click", MethodHandler(this, &TForm2::MenuItem2Click)},
+      {"MenuItem3Click", MethodHandler(this, &TForm2::MenuItem3Click)},
+      {"MenuItem4Click", MethodHandler(this, &TForm2::MenuItem4Click)},
+      {"MenuItem5Click", MethodHandler(this, &TForm2::MenuItem5Click)},
+      {"MenuItem6Click", MethodHandler(this, &TForm2::MenuItem6Click)},
+      {"MenuItem7Click", MethodHandler(this, &TForm2::MenuItem7Click)}};
+  Published().Methods(handlers);
+}
+
+// The keys of full screen: each does exactly what choosing Full screen in the menu does,
+// Escape only while the mark says full screen.
+void TForm2::FormKeyDown(TObject*, quint16& Key, QChar&, TShiftState Shift) {
+  if (Shift != TShiftState()) return;
+  if (Key == vkF11 || (Key == vkEscape && MenuItem5->IsChecked())) {
+    MenuItem5Click(MenuItem5);
+    Key = 0;
   }
 }
 

@@ -3,7 +3,6 @@
 // tap hides or shows the button panel. Pointer positions are the view's logical pixels,
 // angles degrees, camera Z scene units (negative; nearer zero is nearer the globe).
 #include <cstdlib>
-#include <functional>
 
 #include "Camera.h"
 #include "Dummy.h"
@@ -39,23 +38,14 @@ bool PinchStep(const TGestureEventInfo& info, bool& in) {
 }  // namespace
 
 void TForm2::PublishNavigation() {
-  using namespace std::placeholders;
-  Published().Method("Viewport3D1MouseDown",
-                     PublishedHandler<TMouseEvent>(
-                         std::bind(&TForm2::Viewport3D1MouseDown, this, _1, _2, _3, _4, _5)));
-  Published().Method("Viewport3D1MouseMove",
-                     PublishedHandler<TMouseMoveEvent>(
-                         std::bind(&TForm2::Viewport3D1MouseMove, this, _1, _2, _3, _4)));
-  Published().Method("Viewport3D1MouseUp",
-                     PublishedHandler<TMouseEvent>(
-                         std::bind(&TForm2::Viewport3D1MouseUp, this, _1, _2, _3, _4, _5)));
-  Published().Method("Viewport3D1MouseWheel",
-                     PublishedHandler<TMouseWheelEvent>(
-                         std::bind(&TForm2::Viewport3D1MouseWheel, this, _1, _2, _3, _4)));
-  Published().Method("Viewport3D1DblClick",
-                     [this](TObject* sender) { Viewport3D1DblClick(sender); });
-  Published().Method("Viewport3D1Gesture", PublishedHandler<TGestureEvent>(std::bind(
-                                               &TForm2::Viewport3D1Gesture, this, _1, _2, _3)));
+  const THandlerEntry handlers[] = {
+      {"Viewport3D1MouseDown", MethodHandler(this, &TForm2::Viewport3D1MouseDown)},
+      {"Viewport3D1MouseMove", MethodHandler(this, &TForm2::Viewport3D1MouseMove)},
+      {"Viewport3D1MouseUp", MethodHandler(this, &TForm2::Viewport3D1MouseUp)},
+      {"Viewport3D1MouseWheel", MethodHandler(this, &TForm2::Viewport3D1MouseWheel)},
+      {"Viewport3D1DblClick", MethodHandler(this, &TForm2::Viewport3D1DblClick)},
+      {"Viewport3D1Gesture", MethodHandler(this, &TForm2::Viewport3D1Gesture)}};
+  Published().Methods(handlers);
 }
 
 void TForm2::Viewport3D1MouseDown(TObject*, TMouseButton, TShiftState, float X, float Y) {

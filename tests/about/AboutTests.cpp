@@ -93,7 +93,8 @@ class AboutTests : public QObject {
       const QFontMetricsF metrics(label->font(), label);
       const QRectF box = label->contentsRect();
       for (const QString& text : texts) {
-        const QRectF needed = metrics.boundingRect(box, Qt::TextWordWrap | label->alignment(), text);
+        const QRectF needed =
+            metrics.boundingRect(box, Qt::TextWordWrap | label->alignment(), text);
         QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(),
                  qPrintable(QStringLiteral("%1 \"%2\" needs %3 x %4 in %5 x %6")
                                 .arg(label->objectName(), text)

@@ -182,8 +182,9 @@ class DialogFlowTests : public QObject {
     }
     const QByteArray before = settingsExist ? ReadAll(path) : QByteArray();
     for (const QString name : {"first.jpg", "second.bmp"}) {
-      ModalHand::Expect<QFileDialog>(
-          [&](QFileDialog& dialog) { ModalHand::TypeFileNameAndAccept(dialog, dir.filePath(name)); });
+      ModalHand::Expect<QFileDialog>([&](QFileDialog& dialog) {
+        ModalHand::TypeFileNameAndAccept(dialog, dir.filePath(name));
+      });
       ChooseFromMenu("Screenshot", false);
       WaitForTheCommand();
       QVERIFY(QFile::exists(dir.filePath(name)));

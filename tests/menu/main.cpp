@@ -7,5 +7,6 @@ int main(int argc, char** argv) {
   int status = 0;
   status |= RunSavingTests(argc, argv);
   status |= RunCommandTests(argc, argv);
+  status |= RunFullScreenKeyTests(argc, argv);
   return status;
 }

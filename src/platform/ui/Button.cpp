@@ -15,28 +15,27 @@ TTextSettings ButtonDefaults() {
 
 }  // namespace
 
-TButton::TButton(QWidget* parent) : QPushButton(parent), TTextControl(*this, ButtonDefaults()) {
+template <class QtButton>
+TButtonBase<QtButton>::TButtonBase(QWidget* parent)
+    : QtButton(parent), TTextControl(*this, ButtonDefaults()) {
   // Hovering changes the look of a style set's button too.
-  setAttribute(Qt::WA_Hover);
+  this->setAttribute(Qt::WA_Hover);
   SetWidth(80);
   SetHeight(22);
   ApplyTextSettings();
-  connect(this, &QPushButton::clicked, this, [this] {
+  QObject::connect(this, &QAbstractButton::clicked, this, [this] {
     if (OnClick) OnClick(this);
   });
 }
 
-TSpeedButton::TSpeedButton(QWidget* parent)
-    : QToolButton(parent), TTextControl(*this, ButtonDefaults()) {
+template class TButtonBase<QPushButton>;
+template class TButtonBase<QToolButton>;
+
+TButton::TButton(QWidget* parent) : TButtonBase(parent) {}
+
+TSpeedButton::TSpeedButton(QWidget* parent) : TButtonBase(parent) {
   setFocusPolicy(Qt::NoFocus);
-  setAttribute(Qt::WA_Hover);
   setToolButtonStyle(Qt::ToolButtonTextOnly);
-  SetWidth(80);
-  SetHeight(22);
-  ApplyTextSettings();
-  connect(this, &QToolButton::clicked, this, [this] {
-    if (OnClick) OnClick(this);
-  });
 }
 
 void TButton::paintEvent(QPaintEvent*) {

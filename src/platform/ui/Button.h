@@ -6,39 +6,40 @@
 #include "TextControl.h"
 #include "Types.h"
 
-// A push button with a centred caption; it takes keyboard focus. Drawn at its absolute
-// opacity, each part of the look on its own, in the platform default look unless a look
-// from a style set draws it.
-class TButton : public QPushButton, public TTextControl {
+// What every button is, over the Qt button class that draws it: a centred caption, 80 x 22
+// unless the definition says otherwise, a hover look, and OnClick run on each click.
+template <class QtButton>
+class TButtonBase : public QtButton, public TTextControl {
+ public:
+  bool IsStyled() const override { return true; }
+
+  QString Text() const override { return this->text(); }
+  void SetText(const QString& text) override { this->setText(text); }
+
+  TNotifyEvent OnClick;
+
+ protected:
+  explicit TButtonBase(QWidget* parent);
+};
+
+// A push button; it takes keyboard focus. Drawn at its absolute opacity, in the platform
+// default look unless a look from a style set draws it.
+class TButton : public TButtonBase<QPushButton> {
   Q_OBJECT
 
  public:
   explicit TButton(QWidget* parent = nullptr);
-
-  bool IsStyled() const override { return true; }
-
-  QString Text() const override { return text(); }
-  void SetText(const QString& text) override { setText(text); }
-
-  TNotifyEvent OnClick;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
 // A button that never takes keyboard focus; drawn as TButton is.
-class TSpeedButton : public QToolButton, public TTextControl {
+class TSpeedButton : public TButtonBase<QToolButton> {
   Q_OBJECT
 
  public:
   explicit TSpeedButton(QWidget* parent = nullptr);
-
-  bool IsStyled() const override { return true; }
-
-  QString Text() const override { return text(); }
-  void SetText(const QString& text) override { setText(text); }
-
-  TNotifyEvent OnClick;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

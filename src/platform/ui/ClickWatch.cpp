@@ -16,8 +16,7 @@ class TClickWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &FWidget) return false;
     // Qt gives the second press of a quick double click as a double-click event.
-    if (event->type() == QEvent::MouseButtonPress ||
-        event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
       FPressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     } else if (event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);

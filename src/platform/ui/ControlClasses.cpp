@@ -115,16 +115,16 @@ void AddShadowEffect(TElementClasses& classes) {
     return TMade{nullptr, new TShadowEffect(element)};
   });
   AddSetting<TShadowEffect>(cls, "ShadowColor", [](TShadowEffect& e, const QVariant& v) {
-    e.SetShadowColor(QColor::fromRgba(v.toUInt()));
+    e.SetShadowColor(QColor::fromRgba(ColorValue(v)));
   });
-  AddSetting<TShadowEffect>(cls, "Opacity",
-                            [](TShadowEffect& e, const QVariant& v) { e.SetOpacity(v.toFloat()); });
   AddSetting<TShadowEffect>(
-      cls, "Distance", [](TShadowEffect& e, const QVariant& v) { e.SetDistance(v.toFloat()); });
+      cls, "Opacity", [](TShadowEffect& e, const QVariant& v) { e.SetOpacity(FloatValue(v)); });
   AddSetting<TShadowEffect>(
-      cls, "Direction", [](TShadowEffect& e, const QVariant& v) { e.SetDirection(v.toFloat()); });
+      cls, "Distance", [](TShadowEffect& e, const QVariant& v) { e.SetDistance(FloatValue(v)); });
   AddSetting<TShadowEffect>(
-      cls, "Softness", [](TShadowEffect& e, const QVariant& v) { e.SetSoftness(v.toFloat()); });
+      cls, "Direction", [](TShadowEffect& e, const QVariant& v) { e.SetDirection(FloatValue(v)); });
+  AddSetting<TShadowEffect>(
+      cls, "Softness", [](TShadowEffect& e, const QVariant& v) { e.SetSoftness(FloatValue(v)); });
 }
 
 void AddElements(TElementClasses& classes) {

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
@@ -220,6 +221,16 @@ bool TForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (framed) CentreOnceFrameKnown();
   return handled;
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  quint16 key = KeyCodeOf(*event);
+  QChar keyChar = KeyCharOf(*event);
+  if (OnKeyDown && (key != 0 || !keyChar.isNull())) {
+    OnKeyDown(this, key, keyChar, ShiftStateOf(*event));
+    if (key == 0) return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm::showEvent(QShowEvent* event) {

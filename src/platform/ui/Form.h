@@ -10,6 +10,7 @@
 #include "DeferredTextures.h"
 #include "Definition.h"
 #include "FmxObject.h"
+#include "KeyEvents.h"
 #include "Published.h"
 #include "Types.h"
 
@@ -87,6 +88,8 @@ class TForm : public QWidget {
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnResize;
+  // A key that no element of the window took.
+  TKeyEvent OnKeyDown;
 
   TPublished& Published() { return FPublished; }
   // Owner of the window's scene-side elements that are not in a 3D view (materials).
@@ -100,6 +103,7 @@ class TForm : public QWidget {
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetClientSize(QSize size);

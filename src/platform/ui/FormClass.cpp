@@ -3,6 +3,7 @@
 #include "Components.h"
 #include "Form.h"
 #include "SettingValues.h"
+#include "TypedHandler.h"
 
 namespace {
 
@@ -26,12 +27,12 @@ void AddFillSettings(TElementClass& cls) {
   });
   AddSetting<TForm>(cls, "Fill.Gradient.StartPosition", [](TForm& form, const QVariant& v) {
     TFill fill = form.Fill();
-    fill.GradientStart = v.toPointF();
+    fill.GradientStart = PointValue(v);
     form.SetFill(fill);
   });
   AddSetting<TForm>(cls, "Fill.Gradient.StopPosition", [](TForm& form, const QVariant& v) {
     TFill fill = form.Fill();
-    fill.GradientStop = v.toPointF();
+    fill.GradientStop = PointValue(v);
     form.SetFill(fill);
   });
   // Appends a colour stop: a list of its offset, 0 to 1, and its ARGB colour.
@@ -39,7 +40,7 @@ void AddFillSettings(TElementClass& cls) {
     const QVariantList parts = v.toList();
     if (parts.size() != 2) DefinitionFault(QStringLiteral("a gradient stop is not two values"));
     TFill fill = form.Fill();
-    fill.GradientPoints.append({parts[0].toDouble(), QColor::fromRgba(parts[1].toUInt())});
+    fill.GradientPoints.append({DoubleValue(parts[0]), QColor::fromRgba(ColorValue(parts[1]))});
     form.SetFill(fill);
   });
   AddSetting<TForm>(cls, "Fill.Bitmap", [](TForm& form, const QVariant& v) {
@@ -86,4 +87,11 @@ void RegisterFormClass(TElementClasses& classes) {
   AddFillSettings(form);
   AddNotifyEvent<TForm>(form, "OnCreate", &TForm::OnCreate);
   AddNotifyEvent<TForm>(form, "OnResize", &TForm::OnResize);
+  form.Events["OnKeyDown"] = [](const TElement& element, const TNotifyEvent& published) {
+    auto* target = element.As<TForm>();
+    const TKeyEvent* handler = TypedHandlerOf<TKeyEvent>(published);
+    if (!target || !handler)
+      DefinitionFault(QStringLiteral("a handler of another signature bound to OnKeyDown"));
+    target->OnKeyDown = *handler;
+  };
 }

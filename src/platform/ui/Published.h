@@ -22,6 +22,10 @@ class TPublished {
                      false};
   }
   void Method(const QString& name, TNotifyEvent handler) { FMethods[name] = std::move(handler); }
+  template <class Entries>
+  void Methods(const Entries& entries) {
+    for (const auto& entry : entries) Method(QString::fromLatin1(entry.Name), entry.Handler);
+  }
 
   TFieldResult AssignField(const QString& name, const TElement& element);
   // The names of fields that no element has set.

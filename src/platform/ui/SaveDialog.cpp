@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QWidget>
 
@@ -30,33 +31,32 @@ QStringList QtNameFilters(const QStringList& parts) {
 }
 
 // Qt's file dialog keeps its history, last folder and layout in the user's QtProject
-// settings when it closes. The program keeps no settings between runs, so the settings are
-// put back as they were before the dialog opened, and every run's dialog opens as the
-// first run's did.
+// settings file when it closes. The program keeps no settings between runs, so the file is
+// put back byte for byte as it was before the dialog opened (or removed again), and every
+// run's dialog opens as the first run's did.
 class TQtProjectSettingsKeeper {
  public:
-  TQtProjectSettingsKeeper() {
-    const QSettings settings(QSettings::UserScope, kQtSettings);
-    FExisted = QFile::exists(settings.fileName());
-    for (const QString& key : settings.allKeys()) FValues.insert(key, settings.value(key));
+  TQtProjectSettingsKeeper()
+      : FPath(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName()) {
+    QFile file(FPath);
+    FExisted = file.open(QIODevice::ReadOnly);
+    if (FExisted) FBytes = file.readAll();
   }
   ~TQtProjectSettingsKeeper() {
-    QSettings settings(QSettings::UserScope, kQtSettings);
-    settings.clear();
-    for (auto value = FValues.cbegin(); value != FValues.cend(); ++value) {
-      settings.setValue(value.key(), value.value());
+    if (!FExisted) {
+      QFile::remove(FPath);
+      return;
     }
-    settings.sync();
-    if (!FExisted) QFile::remove(settings.fileName());
+    QSaveFile file(FPath);
+    if (file.open(QIODevice::WriteOnly) && file.write(FBytes) == FBytes.size()) file.commit();
   }
   TQtProjectSettingsKeeper(const TQtProjectSettingsKeeper&) = delete;
   TQtProjectSettingsKeeper& operator=(const TQtProjectSettingsKeeper&) = delete;
 
  private:
-  static constexpr QLatin1StringView kQtSettings{"QtProject"};
-
+  QString FPath;
   bool FExisted = false;
-  QVariantMap FValues;
+  QByteArray FBytes;
 };
 
 // The window that owns the dialog component, so that the dialog opens over it.

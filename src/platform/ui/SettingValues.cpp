@@ -22,6 +22,13 @@ float FloatValue(const QVariant& value) {
   return v;
 }
 
+double DoubleValue(const QVariant& value) {
+  bool ok = false;
+  const double v = value.toDouble(&ok);
+  if (!ok) DefinitionFault(QStringLiteral("%1 is not a number").arg(value.toString()));
+  return v;
+}
+
 int IntValue(const QVariant& value) {
   bool ok = false;
   const int v = value.toInt(&ok);

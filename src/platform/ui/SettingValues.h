@@ -14,6 +14,7 @@
 // definition and ends the program.
 
 float FloatValue(const QVariant& value);
+double DoubleValue(const QVariant& value);
 int IntValue(const QVariant& value);
 bool BoolValue(const QVariant& value);
 QString StringValue(const QVariant& value);

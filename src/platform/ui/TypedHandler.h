@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "Types.h"
@@ -28,3 +30,24 @@ const Event* TypedHandlerOf(const TNotifyEvent& published) {
   const auto* typed = published.template target<TTypedHandler<Event>>();
   return typed ? &typed->Handler : nullptr;
 }
+
+// A window's method as a published handler, its signature taken from the method itself: a
+// notify method as it is, any other wrapped with its own type. So a table of handlers can
+// list every method alike, whatever its event.
+template <class Form, class... Args>
+TNotifyEvent MethodHandler(Form* form, void (Form::*method)(Args...)) {
+  std::function<void(Args...)> call = [form, method](Args... args) {
+    (form->*method)(std::forward<Args>(args)...);
+  };
+  if constexpr (std::is_same_v<decltype(call), TNotifyEvent>) {
+    return call;
+  } else {
+    return PublishedHandler(std::move(call));
+  }
+}
+
+// A row of a window's handler table: the name its definition binds, and the handler.
+struct THandlerEntry {
+  const char* Name;
+  TNotifyEvent Handler;
+};

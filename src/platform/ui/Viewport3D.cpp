@@ -72,11 +72,11 @@ void TViewport3D::ReportMissingOpenGL(const QString& offered) {
   if (FMissingOpenGLReported) return;
   FMissingOpenGLReported = true;
   qWarning("3D view: OpenGL 3.3 core is needed, the driver offers %s", qPrintable(offered));
-  const QString message =
-      QStringLiteral("This program draws its 3D view with OpenGL 3.3 or later, but the "
-                     "graphics driver of this system offers only %1.\n\nThe view stays "
-                     "empty. Updating the graphics driver may help.")
-          .arg(offered);
+  const QString message = QStringLiteral(
+                              "This program draws its 3D view with OpenGL 3.3 or later, but the "
+                              "graphics driver of this system offers only %1.\n\nThe view stays "
+                              "empty. Updating the graphics driver may help.")
+                              .arg(offered);
   QTimer::singleShot(0, this, [message] { ReportError(message); });
 }
 

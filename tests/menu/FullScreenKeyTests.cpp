@@ -1,0 +1,68 @@
+// Escape and F11 on the real main window, sent through the window system's routing to
+// whichever element has the focus: each does what the menu's Full screen command does.
+#include <QTest>
+
+#include "Application.h"
+#include "Button.h"
+#include "Menu.h"
+#include "ProgramWindows.h"
+#include "Suites.h"
+#include "Unit2.h"
+
+class FullScreenKeyTests : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { ShowProgramWindows(); }
+  void cleanup() { EndProgramWindows(); }
+
+  void keysSwitchFullScreen_data() {
+    QTest::addColumn<bool>("startFull");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("buttonFocused");
+    QTest::addColumn<bool>("endFull");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Escape leaves full screen")
+        << true << int(Qt::Key_Escape) << none << false << false;
+    QTest::newRow("Escape in a window does nothing")
+        << false << int(Qt::Key_Escape) << none << false << false;
+    QTest::newRow("F11 leaves full screen") << true << int(Qt::Key_F11) << none << false << false;
+    QTest::newRow("F11 enters full screen") << false << int(Qt::Key_F11) << none << false << true;
+    QTest::newRow("Escape while a body button has the focus")
+        << true << int(Qt::Key_Escape) << none << true << false;
+    QTest::newRow("F11 while a body button has the focus")
+        << false << int(Qt::Key_F11) << none << true << true;
+    QTest::newRow("Shift+F11 is no shortcut")
+        << true << int(Qt::Key_F11) << int(Qt::ShiftModifier) << false << true;
+    QTest::newRow("F10 is no shortcut") << true << int(Qt::Key_F10) << none << false << true;
+  }
+  void keysSwitchFullScreen() {
+    QFETCH(bool, startFull);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, buttonFocused);
+    QFETCH(bool, endFull);
+    QTRY_VERIFY(Form2->isFullScreen());
+    if (!startFull) {
+      Form2->MenuItem5Click(Form2->MenuItem5);
+      QTRY_VERIFY(!Form2->isFullScreen());
+    }
+    QTRY_VERIFY(Form2->isActiveWindow());
+    if (buttonFocused) {
+      Form2->Button6->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY(Form2->Button6->hasFocus());
+    }
+    QTest::keyClick(Form2->windowHandle(), static_cast<Qt::Key>(key),
+                    static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(Form2->MenuItem5->IsChecked(), endFull);
+    QTRY_COMPARE(Form2->isFullScreen(), endFull);
+  }
+};
+
+int RunFullScreenKeyTests(int argc, char** argv) {
+  FullScreenKeyTests tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "FullScreenKeyTests.moc"
