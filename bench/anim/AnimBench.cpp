@@ -6,13 +6,13 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "AnimateFloat.h"
-#include "AnimationClock.h"
-#include "Control3D.h"
-#include "FloatAnimation.h"
 #include "RatioReporter.h"
-#include "Scene3D.h"
-#include "VirtualAnimationTime.h"
+#include "anim/AnimateFloat.h"
+#include "anim/AnimationClock.h"
+#include "anim/FloatAnimation.h"
+#include "anim/VirtualAnimationTime.h"
+#include "scene/Control3D.h"
+#include "scene/Scene3D.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "AnimationClock.h"
 #include "Benches.h"
 #include "MainWindowSession.h"
 #include "TableRow.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
+#include "anim/AnimationClock.h"
+#include "app/Unit2.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <QFile>
 #include <QTimer>
 
-#include "AnimationClock.h"
-#include "Application.h"
-#include "Camera.h"
-#include "Menu.h"
-#include "ProgramIcon.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
+#include "anim/AnimationClock.h"
+#include "app/ProgramIcon.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "scene/Camera.h"
+#include "ui/Application.h"
+#include "ui/Menu.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

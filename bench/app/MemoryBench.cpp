@@ -4,10 +4,10 @@
 #include <QImageReader>
 
 #include "Benches.h"
-#include "BodyCatalogue.h"
 #include "MainWindowSession.h"
 #include "TableRow.h"
-#include "Unit2.h"
+#include "app/BodyCatalogue.h"
+#include "app/Unit2.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "Benches.h"
-#include "BodyCatalogue.h"
 #include "MainWindowSession.h"
-#include "Picture.h"
 #include "TableRow.h"
-#include "TextureUpload.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
+#include "app/BodyCatalogue.h"
+#include "app/Unit2.h"
+#include "render/TextureUpload.h"
+#include "ui/Picture.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

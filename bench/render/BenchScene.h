@@ -2,12 +2,12 @@
 
 #include <QImage>
 
-#include "Camera.h"
-#include "Disk.h"
-#include "Dummy.h"
-#include "Light.h"
-#include "Scene3D.h"
-#include "Sphere.h"
+#include "scene/Camera.h"
+#include "scene/Disk.h"
+#include "scene/Dummy.h"
+#include "scene/Light.h"
+#include "scene/Scene3D.h"
+#include "scene/Sphere.h"
 
 // The viewer's scene at rest with Saturn's settings (globe, ring shown, rig tilted by
 // -5 degrees), holding pictures of the program's sizes: a 2048 x 1024 map and a

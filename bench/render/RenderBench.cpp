@@ -25,11 +25,11 @@
 #include <vector>
 
 #include "BenchScene.h"
-#include "OffscreenTarget.h"
-#include "SceneRenderer.h"
 #include "TableRow.h"
-#include "ViewRenderer.h"
-#include "Viewport3D.h"
+#include "render/OffscreenTarget.h"
+#include "render/SceneRenderer.h"
+#include "render/ViewRenderer.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

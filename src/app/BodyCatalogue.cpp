@@ -1,4 +1,4 @@
-#include "BodyCatalogue.h"
+#include "app/BodyCatalogue.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 // Heliora 3D: shows one celestial body at a time as a lit, spinning 3D globe.
-#include "Application.h"
-#include "ProductPage.h"
-#include "ProgramIcon.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "app/ProductPage.h"
+#include "app/ProgramIcon.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "ui/Application.h"
 
 int main() {
   Application->SetIdentity({QStringLiteral("Heliora 3D"), VersionLine(),

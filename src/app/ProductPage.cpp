@@ -1,4 +1,4 @@
-#include "ProductPage.h"
+#include "app/ProductPage.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "ProgramIcon.h"
+#include "app/ProgramIcon.h"
 
 QIcon ProgramIcon() {
   QIcon icon;

@@ -1,13 +1,13 @@
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "Button.h"
-#include "Image.h"
-#include "Label.h"
-#include "ProductPage.h"
-#include "ShadowEffect.h"
-#include "TypedHandler.h"
-#include "Unit2.h"
-#include "UrlOpener.h"
+#include "app/ProductPage.h"
+#include "app/Unit2.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/ShadowEffect.h"
+#include "ui/TypedHandler.h"
+#include "ui/UrlOpener.h"
 
 TForm1* Form1 = nullptr;
 

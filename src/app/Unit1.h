@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Form.h"
-#include "Types.h"
+#include "ui/Form.h"
+#include "ui/Types.h"
 
 class TImage;
 class TLabel;

@@ -4,8 +4,8 @@
 // to the client area's top-left corner; colours ARGB.
 #include <QPointF>
 
-#include "ProductPage.h"
-#include "Unit1.h"
+#include "app/ProductPage.h"
+#include "app/Unit1.h"
 
 namespace {
 

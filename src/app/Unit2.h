@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
-#include "Form.h"
-#include "GestureEvents.h"
-#include "MouseEvents.h"
-#include "Types.h"
+#include "ui/Form.h"
+#include "ui/GestureEvents.h"
+#include "ui/MouseEvents.h"
+#include "ui/Types.h"
 
 class TButton;
 class TCamera;

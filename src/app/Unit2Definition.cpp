@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <QVector3D>
 
-#include "Unit2.h"
+#include "app/Unit2.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 // reading the state of what it switches.
 #include <memory>
 
-#include "Application.h"
-#include "Bitmap.h"
-#include "FloatAnimation.h"
-#include "KeyEvents.h"
-#include "Label.h"
-#include "Menu.h"
-#include "SaveDialog.h"
-#include "Text.h"
-#include "TypedHandler.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
+#include "anim/FloatAnimation.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "ui/Application.h"
+#include "ui/Bitmap.h"
+#include "ui/KeyEvents.h"
+#include "ui/Label.h"
+#include "ui/Menu.h"
+#include "ui/SaveDialog.h"
+#include "ui/Text.h"
+#include "ui/TypedHandler.h"
+#include "ui/Viewport3D.h"
 
 void TForm2::PublishMenuHandlers() {
   const THandlerEntry handlers[] = {

@@ -4,11 +4,11 @@
 // angles degrees, camera Z scene units (negative; nearer zero is nearer the globe).
 #include <cstdlib>
 
-#include "Camera.h"
-#include "Dummy.h"
-#include "Panel.h"
-#include "TypedHandler.h"
-#include "Unit2.h"
+#include "app/Unit2.h"
+#include "scene/Camera.h"
+#include "scene/Dummy.h"
+#include "ui/Panel.h"
+#include "ui/TypedHandler.h"
 
 namespace {
 

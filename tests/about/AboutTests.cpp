@@ -4,17 +4,17 @@
 #include <QTest>
 #include <cmath>
 
-#include "Application.h"
-#include "BodyCatalogue.h"
-#include "Button.h"
-#include "Image.h"
-#include "Label.h"
-#include "Menu.h"
-#include "ProductPage.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "UrlOpener.h"
-#include "VirtualAnimationTime.h"
+#include "anim/VirtualAnimationTime.h"
+#include "app/BodyCatalogue.h"
+#include "app/ProductPage.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Menu.h"
+#include "ui/UrlOpener.h"
 
 class AboutTests : public QObject {
   Q_OBJECT

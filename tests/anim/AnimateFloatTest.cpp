@@ -1,12 +1,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "AnimateFloat.h"
-#include "Control3D.h"
-#include "FloatAnimation.h"
 #include "ManualTicks.h"
 #include "Recorder.h"
 #include "Suites.h"
+#include "anim/AnimateFloat.h"
+#include "anim/FloatAnimation.h"
+#include "scene/Control3D.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "AnimationClock.h"
-#include "FloatAnimation.h"
 #include "ManualTicks.h"
 #include "Recorder.h"
 #include "Suites.h"
-#include "VirtualAnimationTime.h"
+#include "anim/AnimationClock.h"
+#include "anim/FloatAnimation.h"
+#include "anim/VirtualAnimationTime.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "Control3D.h"
-#include "FloatAnimation.h"
 #include "ManualTicks.h"
 #include "Recorder.h"
 #include "Suites.h"
+#include "anim/FloatAnimation.h"
+#include "scene/Control3D.h"
 
 namespace {
 

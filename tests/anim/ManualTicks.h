@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnimationClock.h"
-#include "VirtualAnimationTime.h"
+#include "anim/AnimationClock.h"
+#include "anim/VirtualAnimationTime.h"
 
 // A clock ticked by hand at chosen moments (seconds); its timer never fires by itself.
 struct TManualTicks {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "FmxObject.h"
+#include "scene/FmxObject.h"
 
 // An element with float properties of the test's choosing (single names, kept in lower
 // case) that logs every write.

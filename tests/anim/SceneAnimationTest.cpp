@@ -4,11 +4,11 @@
 #include <memory>
 #include <numbers>
 
-#include "Control3D.h"
-#include "FloatAnimation.h"
 #include "ManualTicks.h"
 #include "SpinScene.h"
 #include "Suites.h"
+#include "anim/FloatAnimation.h"
+#include "scene/Control3D.h"
 
 namespace {
 

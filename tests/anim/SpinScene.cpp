@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "AnimateFloat.h"
+#include "anim/AnimateFloat.h"
 
 TSpinScene::TSpinScene() {
   Scene.SetRedrawHandler([this] { ++Redraws; });

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AnimationClock.h"
-#include "Control3D.h"
-#include "Dummy.h"
-#include "FloatAnimation.h"
-#include "Scene3D.h"
-#include "VirtualAnimationTime.h"
+#include "anim/AnimationClock.h"
+#include "anim/FloatAnimation.h"
+#include "anim/VirtualAnimationTime.h"
+#include "scene/Control3D.h"
+#include "scene/Dummy.h"
+#include "scene/Scene3D.h"
 
 // The main window's animated scene on virtual time: a globe "Sphere1" with its spin
 // "FloatAnimation1" and a ring "Disk1", and a view rig "Dummy1" carrying "Camera1". The

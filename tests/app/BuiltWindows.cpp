@@ -3,9 +3,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include "Application.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "ui/Application.h"
 
 TBuiltWindows::TBuiltWindows() {
   Application->Initialize();

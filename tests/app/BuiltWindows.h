@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "VirtualAnimationTime.h"
+#include "anim/VirtualAnimationTime.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "BodyCatalogue.h"
 #include "Suites.h"
+#include "app/BodyCatalogue.h"
 
 // The expected texts are written here with the signs themselves (UTF-8), the catalogue
 // with escapes, so a look-alike on either side fails the byte comparison.

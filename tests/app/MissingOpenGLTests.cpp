@@ -4,11 +4,11 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "Application.h"
 #include "ModalHand.h"
 #include "ProgramWindows.h"
-#include "Unit2.h"
 #include "WindowManager.h"
+#include "app/Unit2.h"
+#include "ui/Application.h"
 
 class MissingOpenGLTests : public QObject {
   Q_OBJECT

@@ -1,21 +1,21 @@
 #include <QTest>
 #include <memory>
 
-#include "BodyCatalogue.h"
 #include "BuiltWindows.h"
-#include "Camera.h"
-#include "Disk.h"
-#include "Dummy.h"
-#include "ImageList.h"
-#include "Label.h"
-#include "MaterialSource.h"
-#include "Menu.h"
-#include "Picture.h"
-#include "Sphere.h"
 #include "Suites.h"
-#include "Text.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
+#include "app/BodyCatalogue.h"
+#include "app/Unit2.h"
+#include "scene/Camera.h"
+#include "scene/Disk.h"
+#include "scene/Dummy.h"
+#include "scene/MaterialSource.h"
+#include "scene/Sphere.h"
+#include "ui/ImageList.h"
+#include "ui/Label.h"
+#include "ui/Menu.h"
+#include "ui/Picture.h"
+#include "ui/Text.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <QTimer>
 #include <functional>
 
-#include "Application.h"
 #include "BuiltWindows.h"
-#include "Button.h"
-#include "Label.h"
-#include "MaterialSource.h"
-#include "Panel.h"
-#include "ProgramIcon.h"
 #include "Suites.h"
-#include "Text.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
-#include "VirtualAnimationTime.h"
+#include "anim/VirtualAnimationTime.h"
+#include "app/ProgramIcon.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "scene/MaterialSource.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Text.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

@@ -12,20 +12,20 @@
 #include <QTimer>
 #include <cmath>
 
-#include "Application.h"
-#include "BodyCatalogue.h"
-#include "ErrorReport.h"
-#include "FloatAnimation.h"
-#include "Label.h"
-#include "Menu.h"
-#include "SaveDialog.h"
-#include "Sphere.h"
 #include "Suites.h"
-#include "Text.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
-#include "VirtualAnimationTime.h"
+#include "anim/FloatAnimation.h"
+#include "anim/VirtualAnimationTime.h"
+#include "app/BodyCatalogue.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "scene/Sphere.h"
+#include "ui/Application.h"
+#include "ui/ErrorReport.h"
+#include "ui/Label.h"
+#include "ui/Menu.h"
+#include "ui/SaveDialog.h"
+#include "ui/Text.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

@@ -14,17 +14,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Application.h"
-#include "Button.h"
-#include "Label.h"
-#include "Menu.h"
 #include "ModalHand.h"
 #include "ProgramWindows.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "UrlOpener.h"
-#include "Viewport3D.h"
 #include "WindowManager.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Menu.h"
+#include "ui/UrlOpener.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // whichever element has the focus: each does what the menu's Full screen command does.
 #include <QTest>
 
-#include "Application.h"
-#include "Button.h"
-#include "Menu.h"
 #include "ProgramWindows.h"
 #include "Suites.h"
-#include "Unit2.h"
+#include "app/Unit2.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/Menu.h"
 
 class FullScreenKeyTests : public QObject {
   Q_OBJECT

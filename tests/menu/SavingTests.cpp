@@ -11,10 +11,10 @@
 #include <csignal>
 #include <cstring>
 
-#include "Bitmap.h"
-#include "ErrorReport.h"
-#include "SaveDialog.h"
 #include "Suites.h"
+#include "ui/Bitmap.h"
+#include "ui/ErrorReport.h"
+#include "ui/SaveDialog.h"
 
 namespace {
 

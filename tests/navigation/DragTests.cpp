@@ -3,14 +3,14 @@
 #include <QTest>
 #include <memory>
 
-#include "Camera.h"
-#include "Dummy.h"
-#include "Menu.h"
-#include "Panel.h"
 #include "ShownWindow.h"
 #include "Suites.h"
-#include "Text.h"
-#include "Unit2.h"
+#include "app/Unit2.h"
+#include "scene/Camera.h"
+#include "scene/Dummy.h"
+#include "ui/Menu.h"
+#include "ui/Panel.h"
+#include "ui/Text.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "PointerInput.h"
 #include "Suites.h"
-#include "TouchGestures.h"
+#include "ui/PointerInput.h"
+#include "ui/TouchGestures.h"
 
 namespace {
 

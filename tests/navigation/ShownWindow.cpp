@@ -6,10 +6,10 @@
 #include <QWheelEvent>
 
 #include "ProgramWindows.h"
-#include "RotationAngle.h"
-#include "Text.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "scene/RotationAngle.h"
+#include "ui/Text.h"
 
 TShownWindow::TShownWindow() {
   ShowProgramWindows();

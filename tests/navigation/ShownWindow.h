@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QPointF>
 
-#include "VirtualAnimationTime.h"
+#include "anim/VirtualAnimationTime.h"
 
 class QWindow;
 

@@ -4,15 +4,15 @@
 #include <QTest>
 #include <memory>
 
-#include "BodyCatalogue.h"
-#include "Button.h"
-#include "Camera.h"
-#include "Dummy.h"
-#include "Panel.h"
 #include "ShownWindow.h"
 #include "Suites.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
+#include "app/BodyCatalogue.h"
+#include "app/Unit2.h"
+#include "scene/Camera.h"
+#include "scene/Dummy.h"
+#include "ui/Button.h"
+#include "ui/Panel.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Lighting.h"
-#include "Shape3D.h"
+#include "scene/Lighting.h"
+#include "scene/Shape3D.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "Lighting.h"
 #include "SceneTests.h"
 #include "TestScene.h"
+#include "scene/Lighting.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <QTest>
 #include <functional>
 
-#include "Scene3D.h"
 #include "SceneTests.h"
 #include "TestScene.h"
+#include "scene/Scene3D.h"
 
 namespace {
 using TChange = std::function<void(const TTestScene&)>;

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "Camera.h"
-#include "Disk.h"
-#include "Dummy.h"
-#include "Light.h"
-#include "MaterialSource.h"
-#include "Sphere.h"
+#include "scene/Camera.h"
+#include "scene/Disk.h"
+#include "scene/Dummy.h"
+#include "scene/Light.h"
+#include "scene/MaterialSource.h"
+#include "scene/Sphere.h"
 
 // The viewer's scene with the settings of its window: a globe of radius 5 (lit
 // material), a ring of radius 11 lying in its equatorial plane (unlit, two-sided,

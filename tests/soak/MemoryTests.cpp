@@ -11,13 +11,13 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <QFile>
 #include <QTest>
 
-#include "Button.h"
-#include "Label.h"
 #include "SoakWindows.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
-#include "VirtualAnimationTime.h"
 #include "WindowManager.h"
+#include "anim/VirtualAnimationTime.h"
+#include "app/Unit2.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

@@ -12,19 +12,19 @@
 #include <algorithm>
 #include <climits>
 
-#include "Application.h"
-#include "Button.h"
-#include "ErrorReport.h"
-#include "Label.h"
-#include "Menu.h"
 #include "ModalHand.h"
-#include "Panel.h"
-#include "SaveDialog.h"
 #include "SoakWindows.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
-#include "VirtualAnimationTime.h"
+#include "anim/VirtualAnimationTime.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/ErrorReport.h"
+#include "ui/Label.h"
+#include "ui/Menu.h"
+#include "ui/Panel.h"
+#include "ui/SaveDialog.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "SaveDialog.h"
+#include "ui/SaveDialog.h"
 
 class QAction;
 class QMenu;

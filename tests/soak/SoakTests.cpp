@@ -6,12 +6,12 @@
 #include <QTest>
 #include <memory>
 
-#include "Application.h"
 #include "SoakDriver.h"
 #include "SoakWindows.h"
 #include "Suites.h"
-#include "Unit2.h"
-#include "VirtualAnimationTime.h"
+#include "anim/VirtualAnimationTime.h"
+#include "app/Unit2.h"
+#include "ui/Application.h"
 
 namespace {
 

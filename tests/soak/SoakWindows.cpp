@@ -3,20 +3,20 @@
 #include <QApplication>
 #include <QTest>
 
-#include "Bitmap.h"
-#include "BodyCatalogue.h"
-#include "Camera.h"
-#include "Disk.h"
-#include "Dummy.h"
-#include "ImageList.h"
-#include "Label.h"
-#include "MaterialSource.h"
 #include "ProgramWindows.h"
-#include "Sphere.h"
-#include "Text.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
+#include "app/BodyCatalogue.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "scene/Camera.h"
+#include "scene/Disk.h"
+#include "scene/Dummy.h"
+#include "scene/MaterialSource.h"
+#include "scene/Sphere.h"
+#include "ui/Bitmap.h"
+#include "ui/ImageList.h"
+#include "ui/Label.h"
+#include "ui/Text.h"
+#include "ui/Viewport3D.h"
 
 TSoakWindows::TSoakWindows() { ShowProgramWindows(); }
 

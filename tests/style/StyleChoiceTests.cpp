@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "Suites.h"
-#include "style/StyleBook.h"
-#include "style/StyleChoice.h"
-#include "style/SystemLook.h"
+#include "ui/style/StyleBook.h"
+#include "ui/style/StyleChoice.h"
+#include "ui/style/SystemLook.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "Suites.h"
-#include "style/StyleBook.h"
-#include "style/StyleLookup.h"
+#include "ui/style/StyleBook.h"
+#include "ui/style/StyleLookup.h"
 
 // Which look a control finds: its style name, else its class's look, in the set in force,
 // else in the platform default look.

@@ -5,19 +5,19 @@
 #include <memory>
 
 #include "BuiltWindows.h"
-#include "Button.h"
-#include "Label.h"
-#include "Panel.h"
 #include "PixelChecks.h"
 #include "Suites.h"
-#include "Text.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Viewport3D.h"
-#include "style/ButtonLook.h"
-#include "style/StyleBook.h"
-#include "style/StyleRectangle.h"
-#include "style/SystemLook.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Text.h"
+#include "ui/Viewport3D.h"
+#include "ui/style/ButtonLook.h"
+#include "ui/style/StyleBook.h"
+#include "ui/style/StyleRectangle.h"
+#include "ui/style/SystemLook.h"
 
 namespace {
 

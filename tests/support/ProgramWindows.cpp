@@ -2,9 +2,9 @@
 
 #include <QTest>
 
-#include "Application.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "ui/Application.h"
 
 void ShowProgramWindows() {
   Application->Initialize();

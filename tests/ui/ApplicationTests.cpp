@@ -1,9 +1,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Application.h"
 #include "Suites.h"
 #include "TestForm.h"
+#include "ui/Application.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QTest>
 
-#include "Button.h"
-#include "Label.h"
-#include "Panel.h"
 #include "Suites.h"
 #include "TestForm.h"
-#include "Text.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Text.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <QScreen>
 #include <QTest>
 
-#include "Disk.h"
-#include "Label.h"
-#include "MaterialSource.h"
-#include "Panel.h"
 #include "Suites.h"
 #include "TestForm.h"
+#include "scene/Disk.h"
+#include "scene/MaterialSource.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "ImageList.h"
 #include "Suites.h"
 #include "TestForm.h"
+#include "ui/ImageList.h"
 
 Q_DECLARE_METATYPE(TSizeF)
 

@@ -1,4 +1,4 @@
-#include "AnimateFloat.h"
+#include "anim/AnimateFloat.h"
 
 #include <memory>
 #include <vector>

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "AnimationClock.h"
-#include "AnimationType.h"
-#include "FloatAnimation.h"
-#include "FmxObject.h"
+#include "anim/AnimationClock.h"
+#include "anim/AnimationType.h"
+#include "anim/FloatAnimation.h"
+#include "scene/FmxObject.h"
 
 // Animates the float property at path (from element) from its present value to target over
 // duration seconds. Running animations of the same path among element's children, compared

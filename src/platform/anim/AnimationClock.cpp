@@ -1,11 +1,11 @@
-#include "AnimationClock.h"
+#include "anim/AnimationClock.h"
 
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
-#include "FloatAnimation.h"
-#include "QtAnimationTimer.h"
+#include "anim/FloatAnimation.h"
+#include "anim/QtAnimationTimer.h"
 
 namespace {
 

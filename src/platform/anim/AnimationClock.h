@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "AnimationTimer.h"
+#include "anim/AnimationTimer.h"
 
 class TFloatAnimation;
 

@@ -1,4 +1,4 @@
-#include "FloatAnimation.h"
+#include "anim/FloatAnimation.h"
 
 #include <cmath>
 

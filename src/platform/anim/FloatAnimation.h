@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "AnimationClock.h"
-#include "AnimationType.h"
-#include "FmxObject.h"
+#include "anim/AnimationClock.h"
+#include "anim/AnimationType.h"
+#include "scene/FmxObject.h"
 
 // Moves one float property of its parent element along a straight line in time, driven by
 // an animation clock. Times are in seconds, values single precision. The value at elapsed

@@ -1,4 +1,4 @@
-#include "QtAnimationTimer.h"
+#include "anim/QtAnimationTimer.h"
 
 TQtAnimationTimer::TQtAnimationTimer() {
   QObject::connect(&FTimer, &QTimer::timeout, [this] { Timeout(); });

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "AnimationTimer.h"
+#include "anim/AnimationTimer.h"
 
 // The clock's timer in the running program: a QTimer of the thread that creates it.
 class TQtAnimationTimer : public TAnimationTimer {

@@ -1,4 +1,4 @@
-#include "VirtualAnimationTime.h"
+#include "anim/VirtualAnimationTime.h"
 
 #include <cmath>
 #include <memory>

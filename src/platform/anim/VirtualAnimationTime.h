@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnimationClock.h"
+#include "anim/AnimationClock.h"
 
 class TVirtualTimer;
 

@@ -1,4 +1,4 @@
-#include "MeshBuffers.h"
+#include "render/MeshBuffers.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>

@@ -3,7 +3,7 @@
 #include <QOpenGLBuffer>
 #include <QOpenGLVertexArrayObject>
 
-#include "Mesh.h"
+#include "scene/Mesh.h"
 
 // Whether the triangles' winding must be kept: only a mesh drawn without culling (a
 // two-sided shape) may have it changed.

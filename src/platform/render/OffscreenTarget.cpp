@@ -1,4 +1,4 @@
-#include "OffscreenTarget.h"
+#include "render/OffscreenTarget.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>

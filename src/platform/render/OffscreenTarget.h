@@ -4,7 +4,7 @@
 #include <QOpenGLFramebufferObject>
 #include <memory>
 
-#include "MaterialSource.h"
+#include "scene/MaterialSource.h"
 
 // Where a scene is drawn: colour (RGBA8, premultiplied) and depth with four samples per
 // pixel. Made anew when the size changes. Needs the owning OpenGL context current, its

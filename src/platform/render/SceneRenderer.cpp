@@ -1,16 +1,16 @@
-#include "SceneRenderer.h"
+#include "render/SceneRenderer.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QtDebug>
 
-#include "Camera.h"
-#include "Light.h"
-#include "Lighting.h"
-#include "Scene3D.h"
-#include "ShaderSources.h"
-#include "Shape3D.h"
-#include "TextureUpload.h"
+#include "render/ShaderSources.h"
+#include "render/TextureUpload.h"
+#include "scene/Camera.h"
+#include "scene/Light.h"
+#include "scene/Lighting.h"
+#include "scene/Scene3D.h"
+#include "scene/Shape3D.h"
 
 namespace {
 

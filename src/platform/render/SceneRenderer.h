@@ -8,7 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "MeshBuffers.h"
+#include "render/MeshBuffers.h"
 
 class TCamera;
 class TControl3D;

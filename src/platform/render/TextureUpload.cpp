@@ -1,4 +1,4 @@
-#include "TextureUpload.h"
+#include "render/TextureUpload.h"
 
 #include <QOpenGLPixelTransferOptions>
 

@@ -1,9 +1,9 @@
-#include "ViewQuad.h"
+#include "render/ViewQuad.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 
-#include "ShaderSources.h"
+#include "render/ShaderSources.h"
 
 TViewQuad::TViewQuad() {
   FValid = FProgram.addShaderFromSourceCode(QOpenGLShader::Vertex, kViewQuadVertexShader) &&

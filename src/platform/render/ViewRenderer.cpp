@@ -1,9 +1,9 @@
-#include "ViewRenderer.h"
+#include "render/ViewRenderer.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 
-#include "TextureUpload.h"
+#include "render/TextureUpload.h"
 
 void TViewRenderer::SetBackground(const QImage& picture) {
   UploadTexture(FBackground, picture);

@@ -5,10 +5,10 @@
 #include <QOpenGLTexture>
 #include <memory>
 
-#include "MaterialSource.h"
-#include "OffscreenTarget.h"
-#include "SceneRenderer.h"
-#include "ViewQuad.h"
+#include "render/OffscreenTarget.h"
+#include "render/SceneRenderer.h"
+#include "render/ViewQuad.h"
+#include "scene/MaterialSource.h"
 
 // A 3D view's frames: the scene drawn into a multisampled off-screen target cleared to
 // the view's colour, laid with premultiplied source-over on the background picture,

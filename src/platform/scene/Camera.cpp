@@ -1,4 +1,4 @@
-#include "Camera.h"
+#include "scene/Camera.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <QMatrix4x4>
 
-#include "Control3D.h"
+#include "scene/Control3D.h"
 
 // Looks from its absolute position at its target's (the origin without a target); its
 // up axis, negated, is the ceiling.

@@ -1,4 +1,4 @@
-#include "Control3D.h"
+#include "scene/Control3D.h"
 
 namespace {
 

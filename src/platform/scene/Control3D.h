@@ -2,9 +2,9 @@
 
 #include <QMatrix4x4>
 
-#include "FmxObject.h"
-#include "Point3D.h"
-#include "RotationAngle.h"
+#include "scene/FmxObject.h"
+#include "scene/Point3D.h"
+#include "scene/RotationAngle.h"
 
 // A 3D element. Lengths in scene units, angles in degrees. Axes of the view's frame:
 // +X right, +Y down, +Z into the screen. A point of the element's frame reaches its

@@ -1,4 +1,4 @@
-#include "Disk.h"
+#include "scene/Disk.h"
 
 #include <QtMath>
 #include <algorithm>

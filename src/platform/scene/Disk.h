@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shape3D.h"
+#include "scene/Shape3D.h"
 
 // A flat disc of diameter 1 in the XZ plane with two coincident faces; its height is
 // always 0.001. SubdivisionsAxes is at least 3, SubdivisionsCap at least 1.

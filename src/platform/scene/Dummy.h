@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control3D.h"
+#include "scene/Control3D.h"
 
 // An invisible element that only carries its children (the view rig).
 class TDummy : public TControl3D {

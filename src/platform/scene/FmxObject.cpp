@@ -1,4 +1,4 @@
-#include "FmxObject.h"
+#include "scene/FmxObject.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "FloatProperty.h"
+#include "scene/FloatProperty.h"
 
 // The base of every element of a window: a name, a parent and the children it owns.
 // Destroying an object destroys its children.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control3D.h"
-#include "MaterialSource.h"
+#include "scene/Control3D.h"
+#include "scene/MaterialSource.h"
 
 enum class TLightType { Directional, Point, Spot };
 

@@ -1,4 +1,4 @@
-#include "Lighting.h"
+#include "scene/Lighting.h"
 
 #include <algorithm>
 

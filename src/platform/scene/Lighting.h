@@ -2,7 +2,7 @@
 
 #include <QVector3D>
 
-#include "MaterialSource.h"
+#include "scene/MaterialSource.h"
 
 // A colour's red, green and blue as fractions: each 8-bit channel divided by 255.
 QVector3D ColorFraction(TAlphaColor color);

@@ -1,4 +1,4 @@
-#include "MaterialSource.h"
+#include "scene/MaterialSource.h"
 
 #include <atomic>
 

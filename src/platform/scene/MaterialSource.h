@@ -3,7 +3,7 @@
 #include <QImage>
 #include <cstdint>
 
-#include "FmxObject.h"
+#include "scene/FmxObject.h"
 
 // ARGB colour, alpha in the top byte (0xFF323263: opaque, red 0x32, green 0x32, blue 0x63).
 using TAlphaColor = std::uint32_t;

@@ -1,4 +1,4 @@
-#include "RotationAngle.h"
+#include "scene/RotationAngle.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "FmxObject.h"
+#include "scene/FmxObject.h"
 
 // The root of a view's 3D elements. A redraw request from any element below ends here
 // and is handed to the view, which merges requests into one frame.

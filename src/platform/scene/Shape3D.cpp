@@ -1,4 +1,4 @@
-#include "Shape3D.h"
+#include "scene/Shape3D.h"
 
 #include <algorithm>
 #include <atomic>

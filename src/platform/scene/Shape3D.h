@@ -3,9 +3,9 @@
 #include <QMatrix4x4>
 #include <cstdint>
 
-#include "Control3D.h"
-#include "MaterialSource.h"
-#include "Mesh.h"
+#include "scene/Control3D.h"
+#include "scene/MaterialSource.h"
+#include "scene/Mesh.h"
 
 // How a mesh is fitted into its element's Width x Height x Depth box.
 enum class TMeshWrapMode { Original, Fit, Stretch };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shape3D.h"
+#include "scene/Shape3D.h"
 
 // A globe of diameter 1 around its origin, poles on the Y axis; the pole at y = -0.5
 // carries v = 0. SubdivisionsAxes is kept in 3..50, SubdivisionsHeight in 2..50.

@@ -1,10 +1,10 @@
-#include "Align.h"
+#include "ui/Align.h"
 
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
-#include "Control.h"
+#include "ui/Control.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Application.h"
+#include "ui/Application.h"
 
 #include <QApplication>
 #include <QSurfaceFormat>
 
-#include "Form.h"
-#include "Viewport3D.h"
+#include "ui/Form.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

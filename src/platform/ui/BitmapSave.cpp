@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
-#include "Bitmap.h"
-#include "ErrorReport.h"
+#include "ui/Bitmap.h"
+#include "ui/ErrorReport.h"
 
 namespace {
 

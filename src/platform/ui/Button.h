@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "TextControl.h"
-#include "Types.h"
+#include "ui/TextControl.h"
+#include "ui/Types.h"
 
 // What every button is, over the Qt button class that draws it: a centred caption, 80 x 22
 // unless the definition says otherwise, a hover look, and OnClick run on each click.

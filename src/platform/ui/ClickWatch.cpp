@@ -1,4 +1,4 @@
-#include "ClickWatch.h"
+#include "ui/ClickWatch.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Types.h"
+#include "ui/Types.h"
 
 class QWidget;
 

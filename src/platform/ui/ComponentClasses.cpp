@@ -2,11 +2,11 @@
 // manager and style book.
 #include <QRectF>
 
-#include "ClassRegistrations.h"
-#include "Components.h"
-#include "ImageList.h"
-#include "Menu.h"
-#include "SettingValues.h"
+#include "ui/ClassRegistrations.h"
+#include "ui/Components.h"
+#include "ui/ImageList.h"
+#include "ui/Menu.h"
+#include "ui/SettingValues.h"
 
 namespace {
 

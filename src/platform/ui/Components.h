@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <vector>
 
-#include "SaveDialog.h"
+#include "ui/SaveDialog.h"
 
-#include "style/StyleBook.h"
+#include "ui/style/StyleBook.h"
 
 // Recognises touch gestures for the elements that name it.
 class TGestureManager : public QObject {

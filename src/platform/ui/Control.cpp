@@ -1,13 +1,13 @@
-#include "Control.h"
+#include "ui/Control.h"
 
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
-#include "Menu.h"
-#include "TabOrder.h"
-#include "style/StyleObject.h"
+#include "ui/Menu.h"
+#include "ui/TabOrder.h"
+#include "ui/style/StyleObject.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-#include "Align.h"
-#include "Position.h"
+#include "ui/Align.h"
+#include "ui/Position.h"
 
 class QWidget;
 class TPopupMenu;

@@ -1,16 +1,16 @@
 // The 2D elements in window definitions.
 #include <QWidget>
 
-#include "Button.h"
-#include "ClassRegistrations.h"
-#include "ClickWatch.h"
-#include "Image.h"
-#include "Label.h"
-#include "Menu.h"
-#include "Panel.h"
-#include "SettingValues.h"
-#include "ShadowEffect.h"
-#include "Text.h"
+#include "ui/Button.h"
+#include "ui/ClassRegistrations.h"
+#include "ui/ClickWatch.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Menu.h"
+#include "ui/Panel.h"
+#include "ui/SettingValues.h"
+#include "ui/ShadowEffect.h"
+#include "ui/Text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "DeferredTextures.h"
+#include "ui/DeferredTextures.h"
 
 #include <QEvent>
 
-#include "Picture.h"
-#include "Shape3D.h"
-#include "Viewport3D.h"
+#include "scene/Shape3D.h"
+#include "ui/Picture.h"
+#include "ui/Viewport3D.h"
 
 void TDeferredTextures::Defer(TMaterialSource& material, const QString& path) {
   FPending[&material] = path;

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <type_traits>
 
-#include "FmxObject.h"
+#include "scene/FmxObject.h"
 
 // An element of a window: either a scene-side object (3D element, material, animation)
 // or a Qt object (the window itself, a 2D element, a non-visual component).

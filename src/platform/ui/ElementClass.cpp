@@ -1,8 +1,8 @@
-#include "ElementClass.h"
+#include "ui/ElementClass.h"
 
 #include <QtGlobal>
 
-#include "ClassRegistrations.h"
+#include "ui/ClassRegistrations.h"
 
 void DefinitionFault(const QString& message) {
   qFatal("Faulty window definition: %s", qUtf8Printable(message));

@@ -6,10 +6,10 @@
 #include <map>
 #include <memory>
 
-#include "Definition.h"
-#include "Element.h"
-#include "FmxObject.h"
-#include "Types.h"
+#include "scene/FmxObject.h"
+#include "ui/Definition.h"
+#include "ui/Element.h"
+#include "ui/Types.h"
 
 class QWidget;
 class TForm;

@@ -1,10 +1,10 @@
-#include "ErrorReport.h"
+#include "ui/ErrorReport.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "Application.h"
-#include "Form.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
 
 std::function<void(const QString& message)> ErrorReportHook;
 

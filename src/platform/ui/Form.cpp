@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "ui/Form.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -6,13 +6,13 @@
 #include <QScreen>
 #include <cmath>
 
-#include "Align.h"
-#include "Application.h"
-#include "FormBuilder.h"
-#include "Picture.h"
-#include "TabOrder.h"
-#include "Viewport3D.h"
-#include "style/StyleApplication.h"
+#include "ui/Align.h"
+#include "ui/Application.h"
+#include "ui/FormBuilder.h"
+#include "ui/Picture.h"
+#include "ui/TabOrder.h"
+#include "ui/Viewport3D.h"
+#include "ui/style/StyleApplication.h"
 
 namespace {
 

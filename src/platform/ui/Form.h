@@ -7,12 +7,12 @@
 #include <QString>
 #include <QWidget>
 
-#include "DeferredTextures.h"
-#include "Definition.h"
-#include "FmxObject.h"
-#include "KeyEvents.h"
-#include "Published.h"
-#include "Types.h"
+#include "scene/FmxObject.h"
+#include "ui/DeferredTextures.h"
+#include "ui/Definition.h"
+#include "ui/KeyEvents.h"
+#include "ui/Published.h"
+#include "ui/Types.h"
 
 class TStyleBook;
 

@@ -1,10 +1,10 @@
-#include "FormBuilder.h"
+#include "ui/FormBuilder.h"
 
 #include <map>
 
-#include "ElementClass.h"
-#include "Form.h"
-#include "Viewport3D.h"
+#include "ui/ElementClass.h"
+#include "ui/Form.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Definition.h"
+#include "ui/Definition.h"
 
 class TForm;
 

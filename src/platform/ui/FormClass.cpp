@@ -1,9 +1,9 @@
 // The settings and events of a window itself in its definition.
-#include "ClassRegistrations.h"
-#include "Components.h"
-#include "Form.h"
-#include "SettingValues.h"
-#include "TypedHandler.h"
+#include "ui/ClassRegistrations.h"
+#include "ui/Components.h"
+#include "ui/Form.h"
+#include "ui/SettingValues.h"
+#include "ui/TypedHandler.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "Types.h"
+#include "ui/Types.h"
 
 // The gestures that an element can have recognised from touch input. An interactive
 // gesture's identifier is igiFirst plus its position here.

@@ -1,8 +1,8 @@
-#include "Image.h"
+#include "ui/Image.h"
 
 #include <QPainter>
 
-#include "Picture.h"
+#include "ui/Picture.h"
 
 TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
   SetWidth(100);

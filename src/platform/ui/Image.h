@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "Control.h"
+#include "ui/Control.h"
 
 // Shows a picture fitted into its box: scaled uniformly to the largest size that fits,
 // centred. A picture given by resource path is decoded when first drawn.

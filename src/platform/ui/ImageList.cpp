@@ -1,8 +1,8 @@
-#include "ImageList.h"
+#include "ui/ImageList.h"
 
 #include <QPainter>
 
-#include "Picture.h"
+#include "ui/Picture.h"
 
 namespace {
 

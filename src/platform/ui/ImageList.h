@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "Bitmap.h"
-#include "Types.h"
+#include "ui/Bitmap.h"
+#include "ui/Types.h"
 
 // One layer of an image-list entry: the area of the source picture named Name, in the
 // picture's pixels.

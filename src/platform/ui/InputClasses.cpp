@@ -2,11 +2,11 @@
 // every widget.
 #include <QWidget>
 
-#include "ClassRegistrations.h"
-#include "Components.h"
-#include "PointerInput.h"
-#include "SettingValues.h"
-#include "TypedHandler.h"
+#include "ui/ClassRegistrations.h"
+#include "ui/Components.h"
+#include "ui/PointerInput.h"
+#include "ui/SettingValues.h"
+#include "ui/TypedHandler.h"
 
 namespace {
 

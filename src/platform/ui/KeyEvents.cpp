@@ -1,4 +1,4 @@
-#include "KeyEvents.h"
+#include "ui/KeyEvents.h"
 
 #include <QKeyEvent>
 

@@ -4,8 +4,8 @@
 #include <QtGlobal>
 #include <functional>
 
-#include "MouseEvents.h"
-#include "Types.h"
+#include "ui/MouseEvents.h"
+#include "ui/Types.h"
 
 class QKeyEvent;
 

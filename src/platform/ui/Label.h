@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "TextControl.h"
+#include "ui/TextControl.h"
 
 // A styled single text: left-aligned and vertically centred, word wrap on, no keyboard
 // focus and no part in hit-testing unless told otherwise. Drawn at its absolute opacity.

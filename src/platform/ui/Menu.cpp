@@ -1,4 +1,4 @@
-#include "Menu.h"
+#include "ui/Menu.h"
 
 #include <QAction>
 #include <QMenu>

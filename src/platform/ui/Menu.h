@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Types.h"
+#include "ui/Types.h"
 
 class QMenu;
 class QPoint;

@@ -1,4 +1,4 @@
-#include "MouseEvents.h"
+#include "ui/MouseEvents.h"
 
 #include <QInputEvent>
 #include <QSinglePointEvent>

@@ -3,7 +3,7 @@
 #include <QFlags>
 #include <functional>
 
-#include "Types.h"
+#include "ui/Types.h"
 
 class QInputEvent;
 

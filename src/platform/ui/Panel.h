@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-#include "Control.h"
+#include "ui/Control.h"
 
 // A plain container. In the platform default look it is a framed panel filled with the
 // window colour; a look from a style set draws it instead. Either is drawn at the panel's

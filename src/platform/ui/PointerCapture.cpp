@@ -1,4 +1,4 @@
-#include "PointerCapture.h"
+#include "ui/PointerCapture.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,12 +1,12 @@
-#include "PointerInput.h"
+#include "ui/PointerInput.h"
 
 #include <QMouseEvent>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <QWidget>
 
-#include "Menu.h"
-#include "PointerCapture.h"
+#include "ui/Menu.h"
+#include "ui/PointerCapture.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QPointer>
 
-#include "Components.h"
-#include "GestureEvents.h"
-#include "MouseEvents.h"
-#include "TouchGestures.h"
+#include "ui/Components.h"
+#include "ui/GestureEvents.h"
+#include "ui/MouseEvents.h"
+#include "ui/TouchGestures.h"
 
 class QMouseEvent;
 class QTouchEvent;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Types.h"
+#include "ui/Types.h"
 
 // Where a 2D element's top-left corner lies, in logical pixels relative to its parent's
 // top-left corner, y downwards. Values are kept exactly as assigned (315.5 reads back as

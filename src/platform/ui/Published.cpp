@@ -1,4 +1,4 @@
-#include "Published.h"
+#include "ui/Published.h"
 
 #include <QStringList>
 

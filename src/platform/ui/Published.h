@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "Element.h"
-#include "Types.h"
+#include "ui/Element.h"
+#include "ui/Types.h"
 
 // What a window class offers its definition: fields that are set to the elements of the
 // same name, and event handlers that bindings name.

@@ -1,16 +1,16 @@
 // The 3D view, 3D elements, materials and float animations in window definitions.
-#include "AnimationType.h"
-#include "Camera.h"
-#include "ClassRegistrations.h"
-#include "Disk.h"
-#include "Dummy.h"
-#include "FloatAnimation.h"
-#include "Form.h"
-#include "Light.h"
-#include "MaterialSource.h"
-#include "SettingValues.h"
-#include "Sphere.h"
-#include "Viewport3D.h"
+#include "anim/AnimationType.h"
+#include "anim/FloatAnimation.h"
+#include "scene/Camera.h"
+#include "scene/Disk.h"
+#include "scene/Dummy.h"
+#include "scene/Light.h"
+#include "scene/MaterialSource.h"
+#include "scene/Sphere.h"
+#include "ui/ClassRegistrations.h"
+#include "ui/Form.h"
+#include "ui/SettingValues.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 

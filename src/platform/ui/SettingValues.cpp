@@ -1,4 +1,4 @@
-#include "SettingValues.h"
+#include "ui/SettingValues.h"
 
 #include <QStringList>
 

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "ElementClass.h"
-#include "MaterialSource.h"
+#include "scene/MaterialSource.h"
+#include "ui/ElementClass.h"
 
 // Reading the values of definition settings. A value of the wrong kind is a faulty
 // definition and ends the program.

@@ -1,4 +1,4 @@
-#include "ShadowEffect.h"
+#include "ui/ShadowEffect.h"
 
 #include <QWidget>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "TabOrder.h"
+#include "ui/TabOrder.h"
 
 #include <QWidget>
 #include <algorithm>
 #include <climits>
 #include <vector>
 
-#include "Control.h"
+#include "ui/Control.h"
 
 namespace {
 

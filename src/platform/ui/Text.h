@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "TextControl.h"
+#include "ui/TextControl.h"
 
 // A plain (unstyled) text drawn in its box: lines break at line feeds and, with word
 // wrap, at word boundaries; lines below the box are cut off. Drawn at its absolute

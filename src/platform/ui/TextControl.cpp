@@ -1,11 +1,11 @@
-#include "TextControl.h"
+#include "ui/TextControl.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
-#include "style/StyleObject.h"
+#include "ui/style/StyleObject.h"
 
 TTextControl::TTextControl(QWidget& widget, const TTextSettings& defaults)
     : TControl(widget), FTextSettings(defaults) {}

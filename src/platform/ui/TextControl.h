@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "Control.h"
-#include "TextSettings.h"
+#include "ui/Control.h"
+#include "ui/TextSettings.h"
 
 // A 2D element that shows a text with its own text settings.
 class TTextControl : public TControl {

@@ -1,4 +1,4 @@
-#include "TextSettings.h"
+#include "ui/TextSettings.h"
 
 #include <cmath>
 

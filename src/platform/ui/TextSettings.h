@@ -5,7 +5,7 @@
 #include <QString>
 #include <Qt>
 
-#include "MaterialSource.h"
+#include "scene/MaterialSource.h"
 
 // Where text sits in its box along one axis: middle, start (left or top) or end.
 enum class TTextAlign { Center, Leading, Trailing };

@@ -1,4 +1,4 @@
-#include "TouchGestures.h"
+#include "ui/TouchGestures.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

@@ -3,7 +3,7 @@
 #include <QPointF>
 #include <vector>
 
-#include "GestureEvents.h"
+#include "ui/GestureEvents.h"
 
 class QTouchEvent;
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "Types.h"
+#include "ui/Types.h"
 
 // A window publishes its handlers as TNotifyEvent. A handler of a richer signature (a
 // pointer or gesture event) travels in that slot wrapped in TTypedHandler, and the binder

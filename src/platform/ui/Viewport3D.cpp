@@ -1,4 +1,4 @@
-#include "Viewport3D.h"
+#include "ui/Viewport3D.h"
 
 #include <QOpenGLContext>
 #include <QPainter>
@@ -6,10 +6,10 @@
 
 #include <QTimer>
 
-#include "Camera.h"
-#include "ErrorReport.h"
-#include "PointerInput.h"
-#include "ViewRenderer.h"
+#include "render/ViewRenderer.h"
+#include "scene/Camera.h"
+#include "ui/ErrorReport.h"
+#include "ui/PointerInput.h"
 
 // OpenGL 3.3 core with a depth buffer; multisampling happens in the off-screen target,
 // so the view's own surface needs none. The same on llvmpipe and on a GPU.

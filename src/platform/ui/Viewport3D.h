@@ -5,8 +5,8 @@
 #include <QSurfaceFormat>
 #include <memory>
 
-#include "MaterialSource.h"
-#include "Scene3D.h"
+#include "scene/MaterialSource.h"
+#include "scene/Scene3D.h"
 
 class TCamera;
 class TViewRenderer;

@@ -1,4 +1,4 @@
-#include "ButtonLook.h"
+#include "ui/style/ButtonLook.h"
 
 #include <QAbstractButton>
 #include <QPainter>

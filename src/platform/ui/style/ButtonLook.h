@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "StyleObject.h"
+#include "ui/style/StyleObject.h"
 
 // The colours of a button look in one state: background, outline (transparent: none).
 struct TButtonStateLook {

@@ -1,7 +1,7 @@
-#include "KnownLooks.h"
+#include "ui/style/KnownLooks.h"
 
-#include "ButtonLook.h"
-#include "StyleRectangle.h"
+#include "ui/style/ButtonLook.h"
+#include "ui/style/StyleRectangle.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "StyleObject.h"
+#include "ui/style/StyleObject.h"
 
 // A new copy of the style object name of the set meant for platform, for the style
 // objects this platform can draw; null for any other.

@@ -1,11 +1,11 @@
-#include "StyleApplication.h"
+#include "ui/style/StyleApplication.h"
 
 #include <QWidget>
 
-#include "Control.h"
-#include "KnownLooks.h"
-#include "StyleBook.h"
-#include "StyleLookup.h"
+#include "ui/Control.h"
+#include "ui/style/KnownLooks.h"
+#include "ui/style/StyleBook.h"
+#include "ui/style/StyleLookup.h"
 
 void ApplyStyleBook(QWidget& window, TStyleBook& book) {
   book.ChooseStyle();

@@ -1,7 +1,7 @@
-#include "StyleBook.h"
+#include "ui/style/StyleBook.h"
 
-#include "StyleChoice.h"
-#include "SystemLook.h"
+#include "ui/style/StyleChoice.h"
+#include "ui/style/SystemLook.h"
 
 int TStyleBook::StyleIndex() const { return Styles.empty() ? -1 : FStyleIndex; }
 

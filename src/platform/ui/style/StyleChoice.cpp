@@ -1,4 +1,4 @@
-#include "StyleChoice.h"
+#include "ui/style/StyleChoice.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "StyleLookup.h"
+#include "ui/style/StyleLookup.h"
 
 #include <QStringList>
 

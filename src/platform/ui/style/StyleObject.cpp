@@ -1,9 +1,9 @@
-#include "StyleObject.h"
+#include "ui/style/StyleObject.h"
 
 #include <QEvent>
 #include <QPainter>
 
-#include "Control.h"
+#include "ui/Control.h"
 
 TStyleObject::TStyleObject() : QWidget(nullptr) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,4 +1,4 @@
-#include "StyleRectangle.h"
+#include "ui/style/StyleRectangle.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "StyleObject.h"
+#include "ui/style/StyleObject.h"
 
 // A filled rectangle with round corners and no outline, drawn over the whole area.
 // Radii in logical pixels.

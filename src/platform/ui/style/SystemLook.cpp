@@ -1,4 +1,4 @@
-#include "SystemLook.h"
+#include "ui/style/SystemLook.h"
 
 #include <QApplication>
 #include <QOperatingSystemVersion>
