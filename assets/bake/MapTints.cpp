@@ -4,16 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "Shaping.h"
+
 namespace bake {
 namespace {
-
-int channel(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
-
-// 0 at edge0, 1 at edge1 and beyond, smooth between (edge1 may lie below edge0).
-double smoothstep(double edge0, double edge1, double v) {
-  const double t = std::clamp((v - edge0) / (edge1 - edge0), 0.0, 1.0);
-  return t * t * (3 - 2 * t);
-}
 
 QRgb blend(QRgb pixel, double r, double g, double b, double amount) {
   return qRgb(channel(qRed(pixel) + amount * (r - qRed(pixel))),

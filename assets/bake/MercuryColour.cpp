@@ -7,16 +7,10 @@
 
 #include "MapDetail.h"
 #include "MapGeometry.h"
+#include "Shaping.h"
 
 namespace bake {
 namespace {
-
-int channel(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
-
-double smoothstep(double edge0, double edge1, double v) {
-  const double t = std::clamp((v - edge0) / (edge1 - edge0), 0.0, 1.0);
-  return t * t * (3 - 2 * t);
-}
 
 // The colour of a pixel of grey level `grey` on terrain whose brightness over
 // some 40 km around is `plains` (0 dark terrain .. 1 bright plains).
