@@ -6,7 +6,6 @@
 #include <QWheelEvent>
 
 #include "ProgramWindows.h"
-#include "RotationAngle.h"
 #include "Text.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -32,4 +31,3 @@ void SendWheel(QPoint point, QPoint angleDelta) {
   qApp->notify(&MainWindow(), &wheel);
 }
 
-float AngleAfterTurn(double degrees) { return TRotationAngle::Reduce(static_cast<float>(degrees)); }
