@@ -2,3 +2,4 @@
 
 int RunSavingTests(int argc, char** argv);
 int RunCommandTests(int argc, char** argv);
+int RunWindowManagerTests(int argc, char** argv);

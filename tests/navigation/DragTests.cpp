@@ -49,24 +49,23 @@ class DragTests : public QObject {
     const int left = Qt::LeftButton;
     QTest::newRow("press and release")
         << left << -15.f << false << QList<QPoint>{v, v} << 0.f << 0.f << 0.f;
-    QTest::newRow("10 right at -15") << left << -15.f << false
-                                     << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f
-                                     << 1.0272727f << 0.f;
-    QTest::newRow("10 down at -15") << left << -15.f << false
-                                    << QList<QPoint>{v, v + QPoint(0, 10)} << 358.97273f << 0.f
-                                    << 0.f;
-    QTest::newRow("10 right at -7") << left << -7.f << false
-                                    << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f << 0.3f << 0.f;
-    QTest::newRow("10 right at -38") << left << -38.f << false
-                                     << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f
-                                     << 3.1181818f << 0.f;
-    QTest::newRow("10 right at -39") << left << -39.f << false
-                                     << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f
-                                     << 3.2090909f << 0.f;
-    QTest::newRow("moves add up")
-        << left << -15.f << false
-        << QList<QPoint>{v, v + QPoint(10, 0), v + QPoint(25, 5), v + QPoint(30, 20)}
-        << 357.94545f << 3.0818182f << 1e-4f;
+    QTest::newRow("10 right at -15")
+        << left << -15.f << false << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f << 1.0272727f
+        << 0.f;
+    QTest::newRow("10 down at -15") << left << -15.f << false << QList<QPoint>{v, v + QPoint(0, 10)}
+                                    << 358.97273f << 0.f << 0.f;
+    QTest::newRow("10 right at -7")
+        << left << -7.f << false << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f << 0.3f << 0.f;
+    QTest::newRow("10 right at -38")
+        << left << -38.f << false << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f << 3.1181818f
+        << 0.f;
+    QTest::newRow("10 right at -39")
+        << left << -39.f << false << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f << 3.2090909f
+        << 0.f;
+    QTest::newRow("moves add up") << left << -15.f << false
+                                  << QList<QPoint>{v, v + QPoint(10, 0), v + QPoint(25, 5),
+                                                   v + QPoint(30, 20)}
+                                  << 357.94545f << 3.0818182f << 1e-4f;
     QTest::newRow("across the panel")
         << left << -15.f << false << QList<QPoint>{QPoint(400, 200), kOnPanel, kOnPanel}
         << 15.409091f << 325.07273f << 1e-4f;
@@ -75,14 +74,14 @@ class DragTests : public QObject {
         << QList<QPoint>{QPoint(200, 500), QPoint(-100, 500), QPoint(-100, 500)} << 0.f
         << 329.18182f << 0.f;
     QTest::newRow("over the name caption")
-        << left << -7.f << false << QList<QPoint>{kOnCaption, kOnCaption + QPoint(0, 10)}
-        << 359.7f << 0.f << 0.f;
+        << left << -7.f << false << QList<QPoint>{kOnCaption, kOnCaption + QPoint(0, 10)} << 359.7f
+        << 0.f << 0.f;
     QTest::newRow("over the data table")
-        << left << -15.f << true << QList<QPoint>{QPoint(0, 0), QPoint(10, 0), QPoint(10, 0)}
-        << 0.f << 1.0272727f << 0.f;
-    QTest::newRow("middle button") << int(Qt::MiddleButton) << -15.f << false
-                                   << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f << 1.0272727f
-                                   << 0.f;
+        << left << -15.f << true << QList<QPoint>{QPoint(0, 0), QPoint(10, 0), QPoint(10, 0)} << 0.f
+        << 1.0272727f << 0.f;
+    QTest::newRow("middle button")
+        << int(Qt::MiddleButton) << -15.f << false << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f
+        << 1.0272727f << 0.f;
   }
 
   void dragTurnsTheViewRig() {
