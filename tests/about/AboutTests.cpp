@@ -4,6 +4,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "WindowManager.h"
 #include "anim/VirtualAnimationTime.h"
 #include "app/BodyCatalogue.h"
 #include "app/ProductPage.h"
@@ -15,6 +16,32 @@
 #include "ui/Label.h"
 #include "ui/Menu.h"
 #include "ui/UrlOpener.h"
+
+namespace {
+
+// The bounding box of the pixels that differ by more than 24 levels in a channel.
+QRect ChangedArea(const QImage& a, const QImage& b) {
+  QRect area;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
+          std::abs(qBlue(p) - qBlue(q)) > 24)
+        area |= QRect(x, y, 1, 1);
+    }
+  return area;
+}
+
+// The bounding box of a picture's pixels that are at least half opaque.
+QRect OpaqueArea(const QImage& picture) {
+  QRect area;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (qAlpha(picture.pixel(x, y)) >= 128) area |= QRect(x, y, 1, 1);
+  return area;
+}
+
+}  // namespace
 
 class AboutTests : public QObject {
   Q_OBJECT
@@ -118,6 +145,43 @@ class AboutTests : public QObject {
     QVERIFY(std::abs(qBlue(high) - 0x77) <= 2 && std::abs(qRed(high) - 0x24) <= 2);
   }
 
+  // The About picture, 435 x 280, fitted whole into Image1's box of 200 x 120 at (32, 40):
+  // scaled by 120 / 280 and centred, it spans x 38.79 to 225.21 and y 40 to 160. Where its
+  // opaque part is painted is measured in grabs of the window with and without the
+  // picture; the tolerance of 1.5 pixels covers the smoothing of the scaled edges.
+  void pictureFitsItsBox() {
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    const QImage shown = Form1->grab().toImage();
+    Form1->Image1->setVisible(false);
+    const QImage bare = Form1->grab().toImage();
+    Form1->Image1->setVisible(true);
+    const QRect painted = ChangedArea(shown, bare);
+    QVERIFY(!painted.isEmpty());
+    const qreal scale = shown.devicePixelRatio();
+    const QRectF logical(painted.left() / scale, painted.top() / scale, painted.width() / scale,
+                         painted.height() / scale);
+    const QRect opaque = OpaqueArea(QImage(":/heliora/about.png"));
+    QCOMPARE(opaque.size().isEmpty(), false);
+    const qreal k = 120.0 / 280;
+    const QRectF expected(38.786 + opaque.left() * k, 40 + opaque.top() * k, opaque.width() * k,
+                          opaque.height() * k);
+    const QString where = QString("painted %1, %2 to %3, %4; expected %5, %6 to %7, %8")
+                              .arg(logical.left())
+                              .arg(logical.top())
+                              .arg(logical.right())
+                              .arg(logical.bottom())
+                              .arg(expected.left())
+                              .arg(expected.top())
+                              .arg(expected.right())
+                              .arg(expected.bottom());
+    for (const auto& [got, want] :
+         {std::pair{logical.left(), expected.left()}, std::pair{logical.top(), expected.top()},
+          std::pair{logical.right(), expected.right()},
+          std::pair{logical.bottom(), expected.bottom()}})
+      QVERIFY2(std::abs(got - want) <= 1.5, qPrintable(where));
+  }
+
   void placedOnceThenKeepsItsPlace() {
     Form2->MenuItem6Click(Form2->MenuItem6);
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -138,6 +202,41 @@ class AboutTests : public QObject {
     Form2->MenuItem6Click(Form2->MenuItem6);
     QTRY_COMPARE(Form1->geometry().topLeft(), client);
     QTRY_VERIFY(Form1->isActiveWindow());
+  }
+
+  // The window has no close button, but the window manager can still close it (a taskbar's
+  // Close, a key of the window manager): it is hidden as by OK and the About command shows
+  // it again where it was. Escape is no key of the window: it stays shown, in place.
+  void closedFromOutsideThenShownAgain_data() {
+    QTest::addColumn<bool>("byWindowManager");
+    QTest::addColumn<bool>("hides");
+    QTest::newRow("window manager's close") << true << true;
+    QTest::newRow("Escape") << false << false;
+  }
+  void closedFromOutsideThenShownAgain() {
+    QFETCH(bool, byWindowManager);
+    QFETCH(bool, hides);
+    Form2->MenuItem6Click(Form2->MenuItem6);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QTRY_VERIFY(Form1->isActiveWindow());
+    QTRY_COMPARE(Form1->frameGeometry().topLeft(), CentredOnMain());
+    const QPoint client = Form1->geometry().topLeft();
+    if (byWindowManager) {
+      AskWindowManagerToClose(*Form1->windowHandle());
+    } else {
+      QTest::keyClick(Form1->windowHandle(), Qt::Key_Escape);
+    }
+    if (hides) {
+      QTRY_VERIFY(!Form1->isVisible());
+    } else {
+      QTest::qWait(200);
+      QVERIFY(Form1->isVisible());
+    }
+    QVERIFY(Form2->isVisible());
+    Form2->MenuItem6Click(Form2->MenuItem6);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QTRY_VERIFY(Form1->isActiveWindow());
+    QTRY_COMPARE(Form1->geometry().topLeft(), client);
   }
 
   void linkOpensOnEachClick_data() {

@@ -5,3 +5,4 @@ int RunCatalogueTests(int argc, char** argv);
 int RunMainWindowTests(int argc, char** argv);
 int RunSelectBodyTests(int argc, char** argv);
 int RunStartUpTests(int argc, char** argv);
+int RunKeyboardTests(int argc, char** argv);

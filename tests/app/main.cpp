@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
   status |= RunMainWindowTests(argc, argv);
   status |= RunSelectBodyTests(argc, argv);
   status |= RunStartUpTests(argc, argv);
+  status |= RunKeyboardTests(argc, argv);
   return status;
 }

@@ -36,31 +36,18 @@ double rowSpread(const QImage& map, int y) {
 
 }  // namespace
 
-void TestAssets::mapSidesMeet_data() { addMapRows(); }
-
-// Columns 0 and 2047 are neighbours on the sphere: across that edge the map
-// changes no more than between two neighbouring columns in its middle.
-void TestAssets::mapSidesMeet() {
-  QFETCH(int, bodyIndex);
-  const QImage& map = picture(mapPath(bodyIndex));
-  QCOMPARE(map.size(), QSize(kW, kH));
-  const double seam = columnDifference(map, 0, kW - 1);
-  const double inside = columnDifference(map, kW / 2 - 1, kW / 2);
-  QVERIFY2(seam <= 1.5 * inside + 1,
-           qPrintable(QString("seam %1, inside %2").arg(seam).arg(inside)));
-}
-
 void TestAssets::mapEdgeStepsAreUsual_data() { addMapRows(); }
 
 // Near the joined edge the map changes from column to column no more than
 // it usually does: a dark or bright line along the edge (a flawed source
 // column, which joining the outer columns alone would leave in place) shows
 // as a step well above the usual one. The usual step is the median over the
-// picture of the steps between neighbouring columns.
+// picture of the steps between neighbouring columns. (The bake joins the outer columns
+// themselves, so the step across the edge alone, 2047 to 0, is only one of these.)
 void TestAssets::mapEdgeStepsAreUsual() {
   QFETCH(int, bodyIndex);
   const QImage& map = picture(mapPath(bodyIndex));
-  QVERIFY(!map.isNull());
+  QCOMPARE(map.size(), QSize(kW, kH));
   std::vector<double> steps;
   for (int x = 0; x + 1 < kW; x += 7) steps.push_back(columnDifference(map, x, x + 1));
   std::nth_element(steps.begin(), steps.begin() + long(steps.size() / 2), steps.end());

@@ -80,14 +80,6 @@ void TestAssets::aboutAlphaShares() {
   QCOMPARE(about.pixel(0, 0), qRgba(0, 0, 0, 0));
 }
 
-// Fitted into the About window's 200 x 120 box the picture is 186.43 x 120.
-void TestAssets::aboutFitsItsBox() {
-  const QImage& about = picture(kAbout);
-  const QSizeF fitted = QSizeF(about.size()).scaled(200, 120, Qt::KeepAspectRatio);
-  QVERIFY(qAbs(fitted.width() - 186.43) < 0.01);
-  QCOMPARE(fitted.height(), 120.0);
-}
-
 void TestAssets::iconCorners_data() {
   QTest::addColumn<int>("size");
   QTest::addColumn<int>("lowestAlpha");

@@ -24,8 +24,6 @@ class TestAssets : public QObject {
   void uranusRingletsAreNeutralGrey();
 
   // BodyMapTests.cpp
-  void mapSidesMeet_data();
-  void mapSidesMeet();
   void mapEdgeStepsAreUsual_data();
   void mapEdgeStepsAreUsual();
   void mapPolesAreUniform_data();
@@ -65,7 +63,6 @@ class TestAssets : public QObject {
   void backgroundPolesHaveNoStreaks();
 
   void aboutAlphaShares();
-  void aboutFitsItsBox();
   void iconCorners_data();
   void iconCorners();
   void iconGradient_data();

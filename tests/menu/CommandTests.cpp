@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "LoopWatchdog.h"
 #include "Suites.h"
 #include "anim/FloatAnimation.h"
 #include "anim/VirtualAnimationTime.h"
@@ -185,11 +186,16 @@ class CommandTests : public QObject {
     QCOMPARE(lit > 0, names);
   }
 
+  // The dialog's previous name lies in the watched folder, so a save that went ahead on
+  // cancel (to the name the dialog held before) would show there.
   void cancelledScreenshotWritesNothing() {
     QTemporaryDir dir;
+    const QString previous = dir.filePath("previous.jpg");
+    Form2->SaveDialog1->FileName = previous;
     TSaveDialog::Answer = [](const TSaveDialog&) { return std::nullopt; };
     Form2->MenuItem7Click(Form2->MenuItem7);
-    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY2(QDir(dir.path()).isEmpty(), qPrintable(QDir(dir.path()).entryList().join(", ")));
+    QCOMPARE(Form2->SaveDialog1->FileName, previous);
     QVERIFY(FReports.isEmpty());
   }
 
@@ -197,7 +203,10 @@ class CommandTests : public QObject {
     Form2->MenuItem6Click(Form2->MenuItem6);
     QTRY_VERIFY(Form1->isVisible());
     QTimer::singleShot(0, [] { Form2->MenuItem4Click(Form2->MenuItem4); });
-    Application->Run();
+    // A loop that Exit does not end fails here after 20 s, not at the function's time limit.
+    QVERIFY2(EndsWithin(
+                 20000, [] { Application->Run(); }, [] { Application->Terminate(); }),
+             "Exit did not end the loop within 20 s");
     QVERIFY(!Form1);
     QVERIFY(!Form2);
   }

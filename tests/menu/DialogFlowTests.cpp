@@ -34,33 +34,6 @@ int Rounds() {
   return ok && rounds > 0 ? rounds : 3;
 }
 
-// Opens the context menu with a right click in the middle of the 3D view and chooses the
-// item with the given text, by arrow keys and Return or by a mouse click.
-void ChooseFromMenu(const QString& text, bool byKeys) {
-  QWidget* view = Form2->Viewport3D1;
-  const QPoint at = view->mapTo(Form2, view->rect().center());
-  QTest::mouseClick(Form2->windowHandle(), Qt::RightButton, {}, at);
-  QTRY_VERIFY(Form2->PopupMenu1->OpenMenu() && Form2->PopupMenu1->OpenMenu()->isVisible());
-  QMenu* menu = Form2->PopupMenu1->OpenMenu();
-  const QList<QAction*> actions = menu->actions();
-  QAction* item = nullptr;
-  for (QAction* action : actions) {
-    if (action->text() == text) item = action;
-  }
-  QVERIFY2(item, qPrintable(text));
-  if (byKeys) {
-    for (qsizetype down = 0; down <= actions.indexOf(item); ++down) {
-      QTest::keyClick(menu, Qt::Key_Down);
-    }
-    QCOMPARE(menu->activeAction(), item);
-    QTest::keyClick(menu, Qt::Key_Return);
-  } else {
-    const QPoint centre = menu->actionGeometry(item).center();
-    QTest::mouseMove(menu, centre);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
-  }
-}
-
 // Waits until the command and every modal window it opened are over.
 void WaitForTheCommand() {
   QTRY_VERIFY_WITH_TIMEOUT(ModalHand::AllAnswered(), 30000);

@@ -51,7 +51,9 @@ class SavingTests : public QObject {
   void init() {
     FReports.clear();
     ErrorReportHook = [this](const QString& message) { FReports << message; };
-    FDialog.DefaultExt = "jpg";
+    // A default unlike every type's own extension, so that an extension read from a
+    // pattern cannot be mistaken for the default.
+    FDialog.DefaultExt = "png";
     FDialog.Filter = "jpg|*.jpg|bmp|*.bmp";
     FDialog.FilterIndex = 1;
     FDialog.FileName.clear();
@@ -61,10 +63,27 @@ class SavingTests : public QObject {
     TSaveDialog::Answer = nullptr;
   }
 
-  void dialogTypes() {
-    QCOMPARE(FDialog.TypeNames(), QStringList({"jpg", "bmp"}));
-    QCOMPARE(FDialog.TypeExtension(1), QString("jpg"));
-    QCOMPARE(FDialog.TypeExtension(2), QString("bmp"));
+  void dialogTypes() { QCOMPARE(FDialog.TypeNames(), QStringList({"jpg", "bmp"})); }
+
+  void typeExtensionFromThePattern_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("extension");
+    const QString two = "jpg|*.jpg|bmp|*.bmp";
+    QTest::newRow("first type's pattern") << two << 1 << "jpg";
+    QTest::newRow("second type's pattern") << two << 2 << "bmp";
+    QTest::newRow("any file: the default") << "all|*.*|bmp|*.bmp" << 1 << "png";
+    QTest::newRow("two patterns: the default") << "jpeg|*.jpg;*.jpeg" << 1 << "png";
+    QTest::newRow("no pattern: the default") << "jpg|" << 1 << "png";
+    QTest::newRow("type beyond the list: the default") << two << 3 << "png";
+    QTest::newRow("type 0: the default") << two << 0 << "png";
+  }
+  void typeExtensionFromThePattern() {
+    QFETCH(QString, filter);
+    QFETCH(int, type);
+    QFETCH(QString, extension);
+    FDialog.Filter = filter;
+    QCOMPARE(FDialog.TypeExtension(type), extension);
   }
 
   void dialogAddsTypeExtension_data() {
@@ -74,13 +93,15 @@ class SavingTests : public QObject {
     QTest::newRow("jpg type") << "/tmp/picture" << 1 << "/tmp/picture.jpg";
     QTest::newRow("bmp type") << "/tmp/picture" << 2 << "/tmp/picture.bmp";
     QTest::newRow("own extension kept") << "/tmp/shot.JPG" << 2 << "/tmp/shot.JPG";
-    QTest::newRow("other extension kept") << "/tmp/shot.png" << 1 << "/tmp/shot.png";
+    QTest::newRow("other extension kept") << "/tmp/shot.tif" << 1 << "/tmp/shot.tif";
     QTest::newRow("trailing dot") << "/tmp/shot." << 2 << "/tmp/shot.bmp";
+    QTest::newRow("type without a plain pattern") << "/tmp/picture" << 3 << "/tmp/picture.png";
   }
   void dialogAddsTypeExtension() {
     QFETCH(QString, typed);
     QFETCH(int, type);
     QFETCH(QString, chosen);
+    FDialog.Filter = "jpg|*.jpg|bmp|*.bmp|any|*.*";
     TSaveDialog::Answer = [&](const TSaveDialog&) { return TSaveDialogAnswer{typed, type}; };
     QVERIFY(FDialog.Execute());
     QCOMPARE(FDialog.FileName, chosen);

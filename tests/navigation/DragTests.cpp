@@ -12,14 +12,6 @@
 #include "ui/Panel.h"
 #include "ui/Text.h"
 
-namespace {
-
-// Degrees per pixel: 0.3 * f with f = (-7 - Z) / 33 + 0.1.
-constexpr double kPerPixelAt15 = 0.3 * (8.0 / 33 + 0.1);
-constexpr double kPerPixelAt7 = 0.3 * 0.1;
-
-}  // namespace
-
 // Drags, presses and double clicks sent to the main window as the window system sends
 // them, so Qt's own routing (pointer grab, hit-testing of the overlays) is part of the test.
 class DragTests : public QObject {
@@ -39,69 +31,82 @@ class DragTests : public QObject {
     Form2->Text1->SetVisible(false);
   }
 
+  // Readings of the rig after the drag: a drag of n pixels turns it by n times the degrees
+  // per pixel of the camera's distance (0.03 at Z -7, 0.1027273 at -15, 0.3118182 at -38,
+  // 0.3209091 at -39), down lowering X, right raising Y; a reading lies in [0, 360).
   void dragTurnsTheViewRig_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<float>("cameraZ");
+    // The path's points are relative to the data table (then shown) instead of the window.
+    QTest::addColumn<bool>("overTable");
     QTest::addColumn<QList<QPoint>>("path");  // press, moves, release
-    QTest::addColumn<double>("turnX");
-    QTest::addColumn<double>("turnY");
+    QTest::addColumn<float>("readX");
+    QTest::addColumn<float>("readY");
     // Each move's angle is rounded to single precision; a drag of several moves may
     // differ from the exact sum by a few steps of single precision near 360.
     QTest::addColumn<float>("tolerance");
     const QPoint v = kOnView;
     const int left = Qt::LeftButton;
-    QTest::newRow("press and release") << left << -15.f << QList<QPoint>{v, v} << 0.0 << 0.0 << 0.f;
+    QTest::newRow("press and release")
+        << left << -15.f << false << QList<QPoint>{v, v} << 0.f << 0.f << 0.f;
     QTest::newRow("10 right at -15")
-        << left << -15.f << QList<QPoint>{v, v + QPoint(10, 0)} << 0.0 << 1.0272727272727273 << 0.f;
-    QTest::newRow("10 down at -15") << left << -15.f << QList<QPoint>{v, v + QPoint(0, 10)}
-                                    << -1.0272727272727273 << 0.0 << 0.f;
+        << left << -15.f << false << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f << 1.0272727f
+        << 0.f;
+    QTest::newRow("10 down at -15") << left << -15.f << false << QList<QPoint>{v, v + QPoint(0, 10)}
+                                    << 358.97273f << 0.f << 0.f;
     QTest::newRow("10 right at -7")
-        << left << -7.f << QList<QPoint>{v, v + QPoint(10, 0)} << 0.0 << 0.3 << 0.f;
-    QTest::newRow("moves add up") << left << -15.f
+        << left << -7.f << false << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f << 0.3f << 0.f;
+    QTest::newRow("10 right at -38")
+        << left << -38.f << false << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f << 3.1181818f
+        << 0.f;
+    QTest::newRow("10 right at -39")
+        << left << -39.f << false << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f << 3.2090909f
+        << 0.f;
+    QTest::newRow("moves add up") << left << -15.f << false
                                   << QList<QPoint>{v, v + QPoint(10, 0), v + QPoint(25, 5),
                                                    v + QPoint(30, 20)}
-                                  << -20 * kPerPixelAt15 << 30 * kPerPixelAt15 << 1e-4f;
+                                  << 357.94545f << 3.0818182f << 1e-4f;
     QTest::newRow("across the panel")
-        << left << -15.f << QList<QPoint>{QPoint(400, 200), kOnPanel, kOnPanel}
-        << 150 * kPerPixelAt15 << -340 * kPerPixelAt15 << 1e-4f;
+        << left << -15.f << false << QList<QPoint>{QPoint(400, 200), kOnPanel, kOnPanel}
+        << 15.409091f << 325.07273f << 1e-4f;
     QTest::newRow("out of the window")
-        << left << -15.f << QList<QPoint>{QPoint(200, 500), QPoint(-100, 500), QPoint(-100, 500)}
-        << 0.0 << -300 * kPerPixelAt15 << 0.f;
+        << left << -15.f << false
+        << QList<QPoint>{QPoint(200, 500), QPoint(-100, 500), QPoint(-100, 500)} << 0.f
+        << 329.18182f << 0.f;
     QTest::newRow("over the name caption")
-        << left << -7.f << QList<QPoint>{kOnCaption, kOnCaption + QPoint(0, 10)}
-        << -10 * kPerPixelAt7 << 0.0 << 0.f;
+        << left << -7.f << false << QList<QPoint>{kOnCaption, kOnCaption + QPoint(0, 10)} << 359.7f
+        << 0.f << 0.f;
+    QTest::newRow("over the data table")
+        << left << -15.f << true << QList<QPoint>{QPoint(0, 0), QPoint(10, 0), QPoint(10, 0)} << 0.f
+        << 1.0272727f << 0.f;
     QTest::newRow("middle button")
-        << int(Qt::MiddleButton) << -15.f << QList<QPoint>{v, v + QPoint(10, 0)} << 0.0
-        << 1.0272727272727273 << 0.f;
+        << int(Qt::MiddleButton) << -15.f << false << QList<QPoint>{v, v + QPoint(10, 0)} << 0.f
+        << 1.0272727f << 0.f;
   }
 
   void dragTurnsTheViewRig() {
     QFETCH(int, button);
     QFETCH(float, cameraZ);
+    QFETCH(bool, overTable);
     QFETCH(QList<QPoint>, path);
-    QFETCH(double, turnX);
-    QFETCH(double, turnY);
+    QFETCH(float, readX);
+    QFETCH(float, readY);
     QFETCH(float, tolerance);
     Form2->Camera1->Position.SetZ(cameraZ);
+    if (overTable) {
+      Form2->Text1->SetVisible(true);
+      for (QPoint& point : path) point += OnDataTable();
+    }
     const auto mouseButton = static_cast<Qt::MouseButton>(button);
     QTest::mousePress(&MainWindow(), mouseButton, {}, path.first());
     QVERIFY(MouseIsDown);
     for (qsizetype i = 1; i < path.size(); ++i) QTest::mouseMove(&MainWindow(), path[i]);
     QTest::mouseRelease(&MainWindow(), mouseButton, {}, path.last());
     QVERIFY(!MouseIsDown);
-    VerifyAngles(turnX, turnY, tolerance);
+    VerifyAngles(readX, readY, tolerance);
     // A move with no button held after the release turns nothing.
     QTest::mouseMove(&MainWindow(), kOnView + QPoint(-40, 30));
-    VerifyAngles(turnX, turnY, tolerance);
-  }
-
-  void dragOverTheDataTableTurnsTheView() {
-    Form2->Text1->SetVisible(true);
-    const QPoint start = OnDataTable();
-    QTest::mousePress(&MainWindow(), Qt::LeftButton, {}, start);
-    QTest::mouseMove(&MainWindow(), start + QPoint(10, 0));
-    QTest::mouseRelease(&MainWindow(), Qt::LeftButton, {}, start + QPoint(10, 0));
-    VerifyAngles(0, 10 * kPerPixelAt15, 0);
+    VerifyAngles(readX, readY, tolerance);
   }
 
   void secondaryPressOpensTheMenuAndTurnsNothing() {
@@ -130,7 +135,7 @@ class DragTests : public QObject {
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!Form2->PopupMenu1->OpenMenu());
     QTest::mouseMove(&MainWindow(), kOnView + QPoint(60, 40));
-    VerifyAngles(0, 10 * kPerPixelAt15, 0);
+    VerifyAngles(0, 1.0272727f, 0);
     SendWheel(kOnPanel, {0, 120});
     QCOMPARE(Form2->Camera1->Position.Z(), -15.f);
   }
@@ -154,18 +159,28 @@ class DragTests : public QObject {
 
   void doubleClickFlipsThePanel_data() {
     QTest::addColumn<QPoint>("at");
+    // at is relative to the data table (then shown) instead of the window.
+    QTest::addColumn<bool>("overTable");
     QTest::addColumn<int>("button");
     QTest::addColumn<bool>("flips");
-    QTest::newRow("view") << kOnView << int(Qt::LeftButton) << true;
-    QTest::newRow("view, middle button") << kOnView << int(Qt::MiddleButton) << true;
-    QTest::newRow("name caption") << kOnCaption << int(Qt::LeftButton) << true;
-    QTest::newRow("panel") << kOnPanel << int(Qt::LeftButton) << false;
+    QTest::newRow("view") << kOnView << false << int(Qt::LeftButton) << true;
+    QTest::newRow("view, middle button") << kOnView << false << int(Qt::MiddleButton) << true;
+    QTest::newRow("name caption") << kOnCaption << false << int(Qt::LeftButton) << true;
+    QTest::newRow("data table") << QPoint(0, 0) << true << int(Qt::LeftButton) << true;
+    QTest::newRow("panel") << kOnPanel << false << int(Qt::LeftButton) << false;
   }
 
+  // Two double clicks: the first hides the panel where a double click flips it, the second
+  // brings it back.
   void doubleClickFlipsThePanel() {
     QFETCH(QPoint, at);
+    QFETCH(bool, overTable);
     QFETCH(int, button);
     QFETCH(bool, flips);
+    if (overTable) {
+      Form2->Text1->SetVisible(true);
+      at += OnDataTable();
+    }
     for (bool expected : {!flips, true}) {
       QTest::mouseDClick(&MainWindow(), static_cast<Qt::MouseButton>(button), {}, at);
       QCOMPARE(Form2->Panel1->Visible(), expected);
@@ -174,23 +189,18 @@ class DragTests : public QObject {
     VerifyAngles(0, 0, 0);
   }
 
-  void doubleClickOverTheDataTableFlipsThePanel() {
-    Form2->Text1->SetVisible(true);
-    QTest::mouseDClick(&MainWindow(), Qt::LeftButton, {}, OnDataTable());
-    QVERIFY(!Form2->Panel1->Visible());
-  }
-
  private:
-  static void VerifyAngles(double turnX, double turnY, float tolerance) {
+  // The rig's readings, compared as QCOMPARE compares floats, or within tolerance.
+  static void VerifyAngles(float readX, float readY, float tolerance) {
     const float x = Form2->Dummy1->RotationAngle.X();
     const float y = Form2->Dummy1->RotationAngle.Y();
     if (tolerance == 0) {
-      QCOMPARE(x, AngleAfterTurn(turnX));
-      QCOMPARE(y, AngleAfterTurn(turnY));
+      QCOMPARE(x, readX);
+      QCOMPARE(y, readY);
       return;
     }
-    QVERIFY2(std::abs(x - AngleAfterTurn(turnX)) <= tolerance, qPrintable(QString::number(x)));
-    QVERIFY2(std::abs(y - AngleAfterTurn(turnY)) <= tolerance, qPrintable(QString::number(y)));
+    QVERIFY2(std::abs(x - readX) <= tolerance, qPrintable(QString::number(x)));
+    QVERIFY2(std::abs(y - readY) <= tolerance, qPrintable(QString::number(y)));
   }
 
   std::unique_ptr<TShownWindow> FWindow;

@@ -31,5 +31,3 @@ void SendWheel(QPoint point, QPoint angleDelta) {
   QSpontaneKeyEvent::setSpontaneous(&wheel);
   qApp->notify(&MainWindow(), &wheel);
 }
-
-float AngleAfterTurn(double degrees) { return TRotationAngle::Reduce(static_cast<float>(degrees)); }

@@ -37,6 +37,3 @@ QPoint OnDataTable();
 // Sends a wheel report at point of the main window as the window system does (so Qt passes
 // it on to parents when not accepted).
 void SendWheel(QPoint point, QPoint angleDelta);
-
-// A view rig angle as readers see it after a turn of degrees from 0 (reduced into [0, 360)).
-float AngleAfterTurn(double degrees);

@@ -10,9 +10,6 @@ namespace {
 // Colour fractions in single precision; the numbers quoted to four places.
 constexpr float kTolerance = 1e-4f;
 
-// R, G and B of the globe's material: 88/255 + k * 164/255.
-float GlobeShade(float k) { return (88 + k * 164) / 255.0f; }
-
 void SetGlobeColors(TLightMaterialSource& material) {
   material.Diffuse = 0xFFA4A4A4;
   material.Ambient = 0xFF585858;
@@ -26,19 +23,35 @@ class TLightingTests : public QObject {
   Q_OBJECT
 
  private slots:
+  void colorFraction_data();
   void colorFraction();
   void vertexColor_data();
   void vertexColor();
   void clampedToOne();
+  void channelsStayApart();
   void brightestPointFacesTheViewer_data();
   void brightestPointFacesTheViewer();
   void outline_data();
   void outline();
 };
 
+// Red, green and blue of an ARGB colour, each 8-bit value divided by 255; alpha plays no
+// part.
+void TLightingTests::colorFraction_data() {
+  QTest::addColumn<uint>("color");
+  QTest::addColumn<QVector3D>("fraction");
+  QTest::newRow("navy") << 0xFF323263u << QVector3D(0.196078f, 0.196078f, 0.388235f);
+  QTest::newRow("three channels") << 0xFF123456u << QVector3D(0.070588f, 0.203922f, 0.337255f);
+  QTest::newRow("half transparent red") << 0x80FF0000u << QVector3D(1, 0, 0);
+  QTest::newRow("transparent black") << uint(claNull) << QVector3D(0, 0, 0);
+}
+
 void TLightingTests::colorFraction() {
-  QCOMPARE(ColorFraction(0xFF323263), QVector3D(0x32, 0x32, 0x63) / 255.0f);
-  QCOMPARE(ColorFraction(claNull), QVector3D());
+  QFETCH(uint, color);
+  QFETCH(QVector3D, fraction);
+  const QVector3D got = ColorFraction(color);
+  QVERIFY2((got - fraction).length() < kTolerance,
+           qPrintable(QString("%1 %2 %3").arg(got.x()).arg(got.y()).arg(got.z())));
 }
 
 void TLightingTests::vertexColor_data() {
@@ -48,7 +61,8 @@ void TLightingTests::vertexColor_data() {
   QTest::newRow("facing the light") << -light << 0.9882f;
   QTest::newRow("edge-on") << QVector3D(1, 0, 0) << 0.3451f;
   QTest::newRow("facing away") << light << 0.3451f;
-  QTest::newRow("60 degrees") << QVector3D(0, std::sin(1.0472f), -0.5f) << GlobeShade(0.5f);
+  // k = 0.5: (88 + 82) / 255.
+  QTest::newRow("60 degrees") << QVector3D(0, std::sin(1.0471976f), -0.5f) << 0.6667f;
 }
 
 void TLightingTests::vertexColor() {
@@ -67,6 +81,22 @@ void TLightingTests::clampedToOne() {
   material.Emissive = 0xFF808080;
   const QVector3D color = LitVertexColor({0, 0, -1}, {0, 0, 1}, material, claWhite);
   QCOMPARE(color, QVector3D(1, 1, 1));
+}
+
+// Every colour with three different channels, so that channels mixed up show: at k = 0.5,
+// emissive (1, 2, 3) + ambient (16, 32, 48) + 0.5 * light (255, 128, 64) * diffuse
+// (51, 102, 153), in 255ths: red 17/255 + 0.5 * 1 * 0.2 = 0.16667, green 34/255 + 0.5 *
+// 0.50196 * 0.4 = 0.23373, blue 51/255 + 0.5 * 0.25098 * 0.6 = 0.27529.
+void TLightingTests::channelsStayApart() {
+  TLightMaterialSource material;
+  material.Diffuse = 0xFF336699;
+  material.Ambient = 0xFF102030;
+  material.Emissive = 0xFF010203;
+  material.Specular = claNull;
+  const QVector3D normal(0, std::sin(1.0471976f), -0.5f);
+  const QVector3D color = LitVertexColor(normal, QVector3D(0, 0, 1), material, 0xFFFF8040);
+  QVERIFY2((color - QVector3D(0.16667f, 0.23373f, 0.27529f)).length() < kTolerance,
+           qPrintable(QString("%1 %2 %3").arg(color.x()).arg(color.y()).arg(color.z())));
 }
 
 // However the rig is turned, the light comes from the viewer: the globe's point nearest

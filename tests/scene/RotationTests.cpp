@@ -42,7 +42,8 @@ class TRotationTests : public QObject {
   void orderMatters();
   void zerosRestoreNoRotation_data();
   void zerosRestoreNoRotation();
-  void sameValueTurnsNothing();
+  void readings_data();
+  void readings();
   void turnsAboutOwnTurnedAxis();
 };
 
@@ -141,16 +142,51 @@ void TRotationTests::zerosRestoreNoRotation() {
   QVERIFY(Near(scene.Camera->AbsolutePosition(), QVector3D(0, -1.307f, -14.943f)));
 }
 
-void TRotationTests::sameValueTurnsNothing() {
-  TRotationAngle angle(nullptr);
-  angle.SetX(-5);
-  const QQuaternion turned = angle.Orientation();
-  angle.SetX(-5);
-  QCOMPARE(angle.Orientation(), turned);
-  // 355 is the value last assigned (-5) plus a full turn: nothing turns.
-  angle.SetX(355);
-  QCOMPARE(angle.Orientation(), turned);
-  QCOMPARE(angle.X(), 355.0f);
+// Sequences of assignments to the rig, the readings they leave and the simpler sequence
+// whose turn they make (the camera ends where that one puts it). Each row names what the
+// program relies on.
+void TRotationTests::readings_data() {
+  QTest::addColumn<TAssignments>("assignments");
+  QTest::addColumn<QVector3D>("reads");
+  QTest::addColumn<TAssignments>("turnsAs");
+  QTest::newRow("Saturn's tilt reads 355 after -5 (selection and screenshots read it)")
+      << TAssignments{{X, -5}} << QVector3D(355, 0, 0) << TAssignments{{X, -5}};
+  // A value that makes no turn from the value last assigned is stored as it is, unreduced:
+  // the program never assigns one (a drag of 0 pixels writes back the reading, the spin
+  // starts from the reading), so its readings stay in [0, 360).
+  QTest::newRow("a value assigned twice turns once and reads as assigned")
+      << TAssignments{{X, -5}, {X, -5}} << QVector3D(-5, 0, 0) << TAssignments{{X, -5}};
+  QTest::newRow("the held value plus a full turn turns nothing (the spin's next lap)")
+      << TAssignments{{X, -5}, {X, 355}} << QVector3D(355, 0, 0) << TAssignments{{X, -5}};
+  QTest::newRow("the reading written back turns nothing (a drag adds to the reading)")
+      << TAssignments{{Y, 400}, {Y, 40}} << QVector3D(0, 40, 0) << TAssignments{{Y, 40}};
+  QTest::newRow("a drag past a full turn reads below 360")
+      << TAssignments{{Y, 350}, {Y, 370.5f}} << QVector3D(0, 10.5f, 0) << TAssignments{{Y, 10.5f}};
+  QTest::newRow("two full turns from rest turn nothing and read as assigned")
+      << TAssignments{{Z, 720}} << QVector3D(0, 0, 720) << TAssignments{};
+  QTest::newRow("a turn and a quarter below zero reads 270")
+      << TAssignments{{X, -450}} << QVector3D(270, 0, 0) << TAssignments{{X, 270}};
+  QTest::newRow("the spin a tenth short of a lap reads 0.1")
+      << TAssignments{{Y, -359.9f}} << QVector3D(0, 0.1f, 0) << TAssignments{{Y, 0.1f}};
+  QTest::newRow("each component read on its own (the Uranus tilt)")
+      << TAssignments{{X, -10}, {Z, -97}} << QVector3D(350, 0, 263)
+      << TAssignments{{X, 350}, {Z, 263}};
+}
+
+void TRotationTests::readings() {
+  QFETCH(TAssignments, assignments);
+  QFETCH(QVector3D, reads);
+  QFETCH(TAssignments, turnsAs);
+  TFmxObject root;
+  const TTestScene scene = BuildTestScene(root), simpler = BuildTestScene(root);
+  Apply(scene.Dummy->RotationAngle, assignments);
+  Apply(simpler.Dummy->RotationAngle, turnsAs);
+  const TRotationAngle& angle = scene.Dummy->RotationAngle;
+  const QVector3D got(angle.X(), angle.Y(), angle.Z());
+  QVERIFY2(Near(got, reads, 1e-4f),
+           qPrintable(QString("reads %1 %2 %3").arg(got.x()).arg(got.y()).arg(got.z())));
+  QVERIFY(Near(scene.Camera->AbsolutePosition(), simpler.Camera->AbsolutePosition()));
+  QVERIFY(Near(scene.Camera->AbsoluteUp(), simpler.Camera->AbsoluteUp()));
 }
 
 // A turn about Y after one about X goes about the element's own, already turned Y axis.

@@ -48,8 +48,6 @@ class TSphereMeshTests : public QObject {
   Q_OBJECT
 
  private slots:
-  void counts_data();
-  void counts();
   void limits_data();
   void limits();
   void rebuiltOnlyWhenSubdivisionsChange();
@@ -60,27 +58,6 @@ class TSphereMeshTests : public QObject {
   void nearestPointShowsThreeQuarters();
   void visibleEquatorFromDistance15();
 };
-
-void TSphereMeshTests::counts_data() {
-  QTest::addColumn<int>("axes");
-  QTest::addColumn<int>("height");
-  QTest::addColumn<int>("vertices");
-  QTest::addColumn<int>("indices");
-  QTest::newRow("the globe, 50 x 50") << 50 << 50 << 2600 << 14700;
-  QTest::newRow("least, 3 x 2") << 3 << 2 << 11 << 18;
-  QTest::newRow("16 x 12") << 16 << 12 << 220 << 1056;
-}
-
-void TSphereMeshTests::counts() {
-  QFETCH(int, axes);
-  QFETCH(int, height);
-  QFETCH(int, vertices);
-  QFETCH(int, indices);
-  const TMeshData mesh = BuildSphereMesh(axes, height);
-  QCOMPARE(int(mesh.Vertices.size()), vertices);
-  QCOMPARE(int(mesh.Indices.size()), indices);
-  for (std::uint32_t index : mesh.Indices) QVERIFY(index < mesh.Vertices.size());
-}
 
 void TSphereMeshTests::limits_data() {
   QTest::addColumn<int>("axes");

@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int failures = 0;
   for (auto run : {RunRotationTests, RunRedrawTests, RunSphereMeshTests, RunDiskMeshTests,
-                   RunMeshFitTests, RunCameraTests, RunLightingTests}) {
+                   RunMeshCountTests, RunMeshFitTests, RunCameraTests, RunLightingTests}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;

@@ -110,13 +110,15 @@ class StyleChoiceTests : public QObject {
     QCOMPARE(ChooseStyleEntry(entries, current, family, title), entry);
   }
 
-  // Off Windows the platform default look is Qt's style in force, by its name.
+  // Off Windows the platform default look is the name of Qt's style in force: a simulated
+  // system answers with the style named for it, and this machine's real one (Qt on a
+  // desktop without a platform theme, as the headless tests run) with Fusion's name.
   void realDefaultLookIsQtsStyle() {
-    SimulateSystem(TSimulatedSystem{{"Linux", 6, 1}, QApplication::style()->name()});
-    QCOMPARE(DefaultLookTitle(), QApplication::style()->name());
+    SimulateSystem(TSimulatedSystem{{"Linux", 6, 1}, "windows"});
+    QCOMPARE(DefaultLookTitle(), QString("windows"));
     SimulateSystem(std::nullopt);
 #ifndef Q_OS_WIN
-    QCOMPARE(DefaultLookTitle(), QApplication::style()->name());
+    QCOMPARE(DefaultLookTitle(), QString("fusion"));
 #endif
   }
 };

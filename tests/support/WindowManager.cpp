@@ -1,7 +1,51 @@
 #include "WindowManager.h"
 
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
+#include <QWindow>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Source indication of a request: 2, a pager or the user's own action.
+constexpr std::uint32_t kFromUser = 2;
+
+xcb_connection_t* Connection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
+void SendToRoot(QWindow& window, const char* type, const std::array<std::uint32_t, 5>& data) {
+  xcb_connection_t* connection = Connection();
+  QVERIFY2(connection, "no X11 connection");
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = xcb_window_t(window.winId());
+  message.type = Atom(connection, type);
+  for (std::size_t i = 0; i < data.size(); ++i) message.data.data32[i] = data[i];
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+}
+
+}  // namespace
 
 void WaitForWindowManager() {
   for (int attempt = 0; attempt < 200; ++attempt) {
@@ -11,4 +55,16 @@ void WaitForWindowManager() {
     if (probe.readAllStandardOutput().contains('=')) return;
     QTest::qWait(25);
   }
+}
+
+void AskWindowManagerToLeaveFullScreen(QWindow& window) {
+  constexpr std::uint32_t kRemove = 0;
+  xcb_connection_t* connection = Connection();
+  QVERIFY2(connection, "no X11 connection");
+  SendToRoot(window, "_NET_WM_STATE",
+             {kRemove, Atom(connection, "_NET_WM_STATE_FULLSCREEN"), 0, kFromUser, 0});
+}
+
+void AskWindowManagerToClose(QWindow& window) {
+  SendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, kFromUser, 0, 0, 0});
 }

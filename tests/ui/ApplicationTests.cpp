@@ -1,6 +1,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "LoopWatchdog.h"
 #include "Suites.h"
 #include "TestForm.h"
 #include "ui/Application.h"
@@ -39,6 +40,13 @@ class TLoggingForm : public TForm {
 using TMainForm = TLoggingForm<300>;
 using TOtherForm = TLoggingForm<200>;
 
+// Runs the application's loop; a loop still running after 20 s fails the test and is ended.
+void VerifyRunEnds() {
+  QVERIFY2(EndsWithin(
+               20000, [] { Application->Run(); }, [] { Application->Terminate(); }),
+           "the run did not end within 20 s");
+}
+
 }  // namespace
 
 class ApplicationTests : public QObject {
@@ -60,7 +68,7 @@ class ApplicationTests : public QObject {
     QCOMPARE(Application->MainForm(), TMainForm::Reference);
     QVERIFY(!TMainForm::Reference->isVisible());
     Application->Terminate();
-    Application->Run();
+    VerifyRunEnds();
     QVERIFY(!TMainForm::Reference);
     QVERIFY(!TOtherForm::Reference);
   }
@@ -74,7 +82,7 @@ class ApplicationTests : public QObject {
       otherShown = TOtherForm::Reference->isVisible();
       Application->Terminate();
     });
-    Application->Run();
+    VerifyRunEnds();
     QVERIFY(mainShown);
     QVERIFY(!otherShown);
     QVERIFY(!TMainForm::Reference);
@@ -88,7 +96,7 @@ class ApplicationTests : public QObject {
       TOtherForm::Reference->Show();
       TMainForm::Reference->close();
     });
-    Application->Run();
+    VerifyRunEnds();
     QVERIFY(!TMainForm::Reference);
   }
 
@@ -100,7 +108,7 @@ class ApplicationTests : public QObject {
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, [&] { looped = true; });
     timer.start(0);
-    Application->Run();
+    VerifyRunEnds();
     QVERIFY(!looped);
     QCOMPARE(Log.size(), 2);
   }

@@ -1,0 +1,203 @@
+// The keyboard on the main window as the window system delivers it: keys go to the active
+// window's focused widget, so Qt's own focus chain and the menu's key handling take part.
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include "ProgramWindows.h"
+#include "Suites.h"
+#include "anim/VirtualAnimationTime.h"
+#include "app/BodyCatalogue.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "scene/Camera.h"
+#include "scene/Dummy.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Menu.h"
+#include "ui/Panel.h"
+#include "ui/Text.h"
+#include "ui/Viewport3D.h"
+
+namespace {
+
+// Sends a key press and release to the main window as the window system sends them.
+void Press(int key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(Form2->windowHandle(), Qt::Key(key), modifiers);
+}
+
+// Opens the context menu as the user does, with a right click on the middle of the view.
+QMenu* OpenMenuByRightClick() {
+  QWidget* view = Form2->Viewport3D1;
+  QTest::mouseClick(Form2->windowHandle(), Qt::RightButton, {},
+                    view->mapTo(Form2, view->rect().center()));
+  QMenu* menu = Form2->PopupMenu1->OpenMenu();
+  if (menu && !QTest::qWaitForWindowExposed(menu)) return nullptr;
+  return menu;
+}
+
+// The name of the focused widget, or "none".
+QString Focused() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QString("none");
+}
+
+}  // namespace
+
+class KeyboardTests : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TVirtualAnimationTime> FTime;
+
+ private slots:
+  void init() {
+    FTime = std::make_unique<TVirtualAnimationTime>();
+    ShowProgramWindows();
+    QTRY_VERIFY(Form2->isActiveWindow());
+    FTime->Advance(3.5);  // the camera approach is over
+  }
+  void cleanup() {
+    EndProgramWindows();
+    FTime.reset();
+  }
+
+  // Focus runs through the fourteen buttons in their tab order, Europa first and Earth
+  // last, then starts again; Shift+Tab goes back. The window gives the first of them the
+  // focus when it is shown.
+  void tabRunsThroughTheButtons() {
+    QStringList order;
+    for (int n = 14; n >= 1; --n) order << QString("Button%1").arg(n);
+    QStringList seen{Focused()};
+    for (int i = 0; i < 14; ++i) {
+      Press(Qt::Key_Tab);
+      seen << Focused();
+    }
+    QCOMPARE(seen, order + QStringList{"Button14"});
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(Focused(), QString("Button1"));
+  }
+
+  void spacePicksTheFocusedBody_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<float>("tiltX");
+    QTest::newRow("first stop: Europa") << 0 << "Europa" << 0.f;
+    QTest::newRow("seventh stop: Venus") << 6 << "Venus" << 0.f;
+    QTest::newRow("eighth stop: Uranus, tilted") << 7 << "Uranus" << 350.f;
+    QTest::newRow("ninth stop: Saturn, tilted") << 8 << "Saturn" << 355.f;
+    QTest::newRow("last stop: Earth") << 13 << "Earth" << 0.f;
+  }
+  void spacePicksTheFocusedBody() {
+    QFETCH(int, tabs);
+    QFETCH(QString, name);
+    QFETCH(float, tiltX);
+    SelectBody(8);
+    Form2->Dummy1->RotationAngle.SetY(40);
+    QCOMPARE(Focused(), QString("Button14"));
+    for (int i = 0; i < tabs; ++i) Press(Qt::Key_Tab);
+    Press(Qt::Key_Space);
+    QCOMPARE(Form2->Label1->Text(), name);
+    QCOMPARE(Form2->Dummy1->RotationAngle.X(), tiltX);
+    QCOMPARE(Form2->Dummy1->RotationAngle.Y(), 0.f);
+  }
+
+  // Down moves through the items from the first, Up from the last; Return chooses the
+  // item, whose command runs once the menu has closed; Escape closes the menu and runs
+  // nothing.
+  void menuByArrowsAndReturn_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("namesShown");
+    QTest::addColumn<bool>("tableShown");
+    QTest::newRow("two down: Show names")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down} << "Show names" << false << false;
+    QTest::newRow("three down: Show info")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "Show info" << true << true;
+    QTest::newRow("up: the last item, down from it: the first, then Show names")
+        << QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Down} << "Show names" << false << false;
+    QTest::newRow("down, down, up: Auto-rotate, names stay")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << "Auto-rotate" << true << false;
+  }
+  void menuByArrowsAndReturn() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, item);
+    QFETCH(bool, namesShown);
+    QFETCH(bool, tableShown);
+    QMenu* menu = OpenMenuByRightClick();
+    QVERIFY(menu);
+    for (int key : keys) QTest::keyClick(menu, Qt::Key(key));
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text(), item);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!Form2->PopupMenu1->OpenMenu());
+    // The command runs from the event loop after the menu has closed: each value is awaited.
+    QTRY_COMPARE(Form2->Label1->Visible(), namesShown);
+    QTRY_COMPARE(Form2->MenuItem2->IsChecked(), namesShown);
+    QTRY_COMPARE(Form2->Text1->Visible(), tableShown);
+    QTRY_COMPARE(Form2->MenuItem3->IsChecked(), tableShown);
+  }
+
+  void escapeClosesTheMenuAndRunsNothing() {
+    QMenu* menu = OpenMenuByRightClick();
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!Form2->PopupMenu1->OpenMenu());
+    QTest::qWait(50);
+    const QList<bool> marks{Form2->MenuItem1->IsChecked(), Form2->MenuItem2->IsChecked(),
+                            Form2->MenuItem3->IsChecked(), Form2->MenuItem5->IsChecked()};
+    QCOMPARE(marks, QList<bool>({true, true, false, true}));
+    QVERIFY(!Form1->isVisible());
+  }
+
+  // Keys the main window has no use for change nothing, with a body button focused or with
+  // no focus at all (keys then go to the window itself).
+  void otherKeysDoNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("onButton");
+    for (bool onButton : {false, true}) {
+      const QByteArray where = onButton ? ", on a button" : ", no focus";
+      QTest::newRow("A" + where) << int(Qt::Key_A) << onButton;
+      QTest::newRow("Q" + where) << int(Qt::Key_Q) << onButton;
+      QTest::newRow("Delete" + where) << int(Qt::Key_Delete) << onButton;
+      QTest::newRow("F1" + where) << int(Qt::Key_F1) << onButton;
+      QTest::newRow("Home" + where) << int(Qt::Key_Home) << onButton;
+      QTest::newRow("Plus" + where) << int(Qt::Key_Plus) << onButton;
+      QTest::newRow("Minus" + where) << int(Qt::Key_Minus) << onButton;
+      QTest::newRow("Page Up" + where) << int(Qt::Key_PageUp) << onButton;
+    }
+  }
+  void otherKeysDoNothing() {
+    QFETCH(int, key);
+    QFETCH(bool, onButton);
+    SelectBody(5);
+    if (onButton) {
+      Press(Qt::Key_Tab);
+      QCOMPARE(Focused(), QString("Button13"));
+    } else {
+      if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+      QCOMPARE(Focused(), QString("none"));
+    }
+    Press(key);
+    QTest::qWait(50);
+    QCOMPARE(Form2->Label1->Text(), QString("Saturn"));
+    QCOMPARE(Form2->Dummy1->RotationAngle.X(), 355.f);
+    QCOMPARE(Form2->Dummy1->RotationAngle.Y(), 0.f);
+    QCOMPARE(Form2->Camera1->Position.Z(), -15.f);
+    QVERIFY(Form2->Panel1->Visible());
+    QVERIFY(!Form2->PopupMenu1->OpenMenu());
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(Form2->isFullScreen());
+    const QList<bool> marks{Form2->MenuItem1->IsChecked(), Form2->MenuItem2->IsChecked(),
+                            Form2->MenuItem3->IsChecked(), Form2->MenuItem5->IsChecked()};
+    QCOMPARE(marks, QList<bool>({true, true, false, true}));
+  }
+};
+
+int RunKeyboardTests(int argc, char** argv) {
+  KeyboardTests tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "KeyboardTests.moc"
