@@ -1,5 +1,6 @@
 #include "LoopWatchdog.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 bool EndsWithin(int limitMs, const std::function<void()>& run, const std::function<void()>& stop) {
@@ -9,6 +10,9 @@ bool EndsWithin(int limitMs, const std::function<void()>& run, const std::functi
   QObject::connect(&watchdog, &QTimer::timeout, [&] {
     stopped = true;
     stop();
+    // Should the program's own way of ending the loop be at fault, the loop is ended
+    // under it.
+    QCoreApplication::exit(1);
   });
   watchdog.start(limitMs);
   run();
