@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,11 +58,15 @@ class DialogFlowTests : public QObject {
 
  private:
   QList<QUrl> FOpened;
+  QTemporaryDir FConfig;
 
  private slots:
   void initTestCase() {
-    // The user's own Qt settings are left alone: the dialog's settings go to a test folder.
-    QStandardPaths::setTestModeEnabled(true);
+    // The user's own Qt settings are left alone, and each run of this program (the display
+    // scales run side by side) has a settings folder of its own: the dialog's settings go
+    // there. Set before Qt first looks for its settings.
+    QVERIFY(FConfig.isValid());
+    qputenv("XDG_CONFIG_HOME", FConfig.path().toLocal8Bit());
     WaitForWindowManager();
   }
   void init() {
@@ -146,7 +149,7 @@ class DialogFlowTests : public QObject {
     QFETCH(bool, settingsExist);
     QTemporaryDir dir;
     const QString path = QSettings(QSettings::UserScope, "QtProject").fileName();
-    QVERIFY2(path.contains(".qttest"), qPrintable(path));
+    QVERIFY2(path.startsWith(FConfig.path()), qPrintable(path));
     QFile::remove(path);
     if (settingsExist) {
       QSettings settings(QSettings::UserScope, "QtProject");
