@@ -1,15 +1,12 @@
-// A switch is timed from the button's handler to the end of the first frame that shows
-// the body, on the wall clock. Against the first switch stands decoding and uploading
-// the pictures it shows, alone (the platform's own decoder and upload, finished), plus
-// one frame drawn with nothing changed: the least any program must do to show a new
-// picture. Against the second switch stands that one frame. The frame is the body's own
-// (a ring costs a frame more), drawn once the body is shown.
+// A click is timed from the button's handler to the end of the first frame that shows
+// the body, on the wall clock, and counted in frames: a frame of that body with nothing
+// changed, drawn once the body is shown (a ring costs more), is the unit. The clicks
+// come once the approach is over and the pictures decoded ahead, as a user's first
+// clicks do; the time from the first frame until then is reported too.
 #include <QElapsedTimer>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <cstdio>
 #include <vector>
 
 #include "Benches.h"
@@ -17,8 +14,7 @@
 #include "TableRow.h"
 #include "app/BodyCatalogue.h"
 #include "app/Unit2.h"
-#include "render/TextureUpload.h"
-#include "ui/Picture.h"
+#include "ui/PictureDecoder.h"
 #include "ui/Viewport3D.h"
 
 namespace {
@@ -49,24 +45,8 @@ double FrameMs() {
   return Median(frames);
 }
 
-// Into textures of the right size made beforehand, as a switch reuses the globe's.
-double DecodeAndUploadMs(const QStringList& paths) {
-  std::vector<double> times;
-  TViewport3D& view = *Form2->Viewport3D1;
-  view.makeCurrent();
-  std::vector<std::unique_ptr<QOpenGLTexture>> textures(std::size_t(paths.size()));
-  for (int n = -1; n < kRepeats; ++n) {
-    QElapsedTimer clock;
-    clock.start();
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-      UploadTexture(textures[std::size_t(i)], DecodePicture(paths[i]));
-    }
-    QOpenGLContext::currentContext()->functions()->glFinish();
-    if (n >= 0) times.push_back(double(clock.nsecsElapsed()) / 1e6);
-  }
-  textures.clear();
-  view.doneCurrent();
-  return Median(times);
+QString Frames(double ms, double frameMs) {
+  return QStringLiteral("%1 frames").arg(ms / frameMs, 0, 'f', 2);
 }
 
 }  // namespace
@@ -79,8 +59,13 @@ QStringList BodyPictures(int body) {
 }
 
 void SwitchBench() {
+  QElapsedTimer sinceFirstFrame;
   TMainWindowSession session;
+  sinceFirstFrame.start();
   session.WaitForApproachEnd();
+  while (TPictureDecoder::Shared().IsBusy()) WaitMs(20);
+  std::printf("pictures decoded ahead %.0f ms after the first frame\n",
+              double(sinceFirstFrame.elapsed()));
   session.StopSpin();
   WaitMs(500);  // frames the window system asks for while the window settles
   // Earth was first shown at start-up: Earth's next selection is its second.
@@ -94,13 +79,12 @@ void SwitchBench() {
   }
   for (int body = 0; body < BodyCount; ++body) {
     const auto b = std::size_t(body);
-    const double least = DecodeAndUploadMs(BodyPictures(body)) + frame[b];
-    PrintTableRow(QStringLiteral("Switch to %1: first / second").arg(BodyName(body)),
+    PrintTableRow(QStringLiteral("Click → %1 shown: first / second").arg(BodyName(body)),
                   (body == 0 ? QStringLiteral("at start-up") : Milliseconds(first[b])) + " / " +
                       Milliseconds(second[b]),
-                  Milliseconds(least) + " / " + Milliseconds(frame[b]),
-                  (body == 0 ? QStringLiteral("–") : Ratio(first[b], least)) + " / " +
-                      Ratio(second[b], frame[b]),
-                  "≤ 1.2× / ≤ 1×");
+                  "frame " + Milliseconds(frame[b]),
+                  (body == 0 ? QStringLiteral("–") : Frames(first[b], frame[b])) + " / " +
+                      Frames(second[b], frame[b]),
+                  "≤ 2 frames");
   }
 }

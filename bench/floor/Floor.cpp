@@ -1,12 +1,16 @@
-// The floor program: the least Qt program that shows what the viewer's first frame
-// shows, one lit, textured globe over a background picture, full screen, with the
-// viewer's OpenGL settings (3.3 core, 4 samples per pixel). With
-// HELIORA_TRACE_FIRST_FRAME set it writes "first frame" to stderr when its first frame
-// reaches the window, as the viewer does.
+// The floor programs. By default the least Qt program that shows what the viewer's first
+// frame shows, one lit, textured globe over a background picture, full screen, with the
+// viewer's OpenGL settings (3.3 core, 4 samples per pixel). With the argument "bare" the
+// least Qt OpenGL window at all: the same settings, full screen, a frame that only clears.
+// With HELIORA_TRACE_FIRST_FRAME set it writes "first frame" to stderr when its first
+// frame reaches the window, as the viewer does.
 #include <QApplication>
 #include <QImage>
+#include <QOpenGLFunctions>
 #include <QSurfaceFormat>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "FloorView.h"
 
@@ -18,28 +22,44 @@ QImage Decode(const char* path) {
   return picture;
 }
 
+class TBareView : public QOpenGLWidget {
+ protected:
+  void paintGL() override {
+    QOpenGLFunctions* gl = context()->functions();
+    gl->glClearColor(0, 0, 0, 1);
+    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   QSurfaceFormat format;
   format.setVersion(3, 3);
   format.setProfile(QSurfaceFormat::CoreProfile);
   format.setDepthBufferSize(24);
   format.setAlphaBufferSize(8);
   format.setSamples(4);
+  QSurfaceFormat::setDefaultFormat(format);
+  QApplication app(argc, argv);
 
-  TFloorView view(Decode(":/floor/map.png"), Decode(":/floor/background.png"));
-  view.setFormat(format);
+  const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+  std::unique_ptr<QOpenGLWidget> view;
+  if (bare) {
+    view = std::make_unique<TBareView>();
+  } else {
+    view = std::make_unique<TFloorView>(Decode(":/floor/map.png"),
+                                        Decode(":/floor/background.png"));
+  }
   if (qEnvironmentVariableIsSet("HELIORA_TRACE_FIRST_FRAME")) {
     QObject::connect(
-        &view, &QOpenGLWidget::frameSwapped, &view,
+        view.get(), &QOpenGLWidget::frameSwapped, view.get(),
         [] {
           std::fputs("first frame\n", stderr);
           std::fflush(stderr);
         },
         Qt::SingleShotConnection);
   }
-  view.showFullScreen();
+  view->showFullScreen();
   return QApplication::exec();
 }

@@ -108,7 +108,7 @@ struct TFrameDraws {
 
 void Frames(benchmark::State& state) {
   TFrameDraws draws(Bench());
-  draws.View.SetBackground(BenchBackground());
+  draws.View.SetBackground(TPictureHandle(BenchBackground()));
   // The first draws upload meshes and textures.
   Timed([&] { draws.BareMultisampled(); });
   Timed([&] { draws.Frame(); });

@@ -147,7 +147,7 @@ void TForm2::Button14Click(TObject*) { SelectBody(13); }
 void SelectBody(int BodyIndex) {
   const TSizeF size(TextureSize);
   const TBitmap* map = Form2->ImageList1->Bitmap(size, BodyIndex);
-  Form2->LightMaterialSource1->SetTexture(map->Image());
+  Form2->LightMaterialSource1->SetTexture(map->Picture());
   Form2->Dummy1->RotationAngle.SetX(0);
   Form2->Dummy1->RotationAngle.SetY(0);
   Form2->Dummy1->RotationAngle.SetZ(0);

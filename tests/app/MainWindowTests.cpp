@@ -140,9 +140,11 @@ class MainWindowTests : public QObject {
     QVERIFY(Form2->Disk1->TwoSide && !Form2->Sphere1->TwoSide);
     QCOMPARE(Form2->LightMaterialSource1->Diffuse, 0xFFA4A4A4u);
     QCOMPARE(Form2->LightMaterialSource1->Ambient, 0xFF585858u);
-    // The ring pictures wait for the first frame that shows a ring.
-    QVERIFY(Form2->TextureMaterialSource1->Texture().isNull());
-    QVERIFY(Form2->DeferredTextures().IsPending(*Form2->TextureMaterialSource2));
+    // The ring pictures are given, but not decoded while the window is made.
+    for (const TMaterialSource* ring : {Form2->TextureMaterialSource1, Form2->TextureMaterialSource2}) {
+      QCOMPARE(ring->Texture().Size(), QSize(4096, 4096));
+      QVERIFY(!ring->Texture().IsDecoded());
+    }
     QCOMPARE(Form2->Light1->Position.Vector(), QVector3D(0, 0, -30));
     QCOMPARE(Form2->Camera1->AngleOfView(), 45.0f);
   }

@@ -112,7 +112,7 @@ class SelectBodyTests : public QObject {
     QFETCH(QString, byPosition);
     QCOMPARE(Form2->ImageList1->SourceName(2), QString("Item 10"));
     SelectBody(body);
-    const QImage& texture = Form2->LightMaterialSource1->Texture();
+    const QImage texture = Form2->LightMaterialSource1->Texture().Picture();
     const QImage own = DecodePicture(QString(":/heliora/maps/item-%1.png").arg(body));
     QCOMPARE(texture.size(), QSize(2048, 1024));
     QVERIFY(texture == own);

@@ -8,14 +8,17 @@
 #include "BuiltWindows.h"
 #include "Suites.h"
 #include "anim/VirtualAnimationTime.h"
+#include "app/BodyCatalogue.h"
 #include "app/ProgramIcon.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "scene/MaterialSource.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
+#include "ui/ImageList.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/PictureDecoder.h"
 #include "ui/Text.h"
 #include "ui/Viewport3D.h"
 
@@ -82,16 +85,25 @@ class StartUpTests : public QObject {
     });
   }
 
-  // Start-up decodes no ring picture; the first frame with Saturn's ring decodes only
-  // Saturn's.
-  void ringPictureIsDecodedForItsFirstFrame() {
+  // After the first frame every picture is decoded ahead, away from the user-interface
+  // thread, so that a first click finds its pictures decoded: Saturn's ring picture is
+  // uploaded for the click's frame and its decoded copy dropped, Uranus's still waits.
+  void picturesAreDecodedAheadOfTheFirstClick() {
     RunProgram([] {
-      QTRY_VERIFY(Form2->isFullScreen());
       QTRY_VERIFY(Form2->Viewport3D1->FramesDrawn() > 0);
-      QVERIFY(Form2->TextureMaterialSource2->Texture().isNull());
+      const auto allDecoded = [] {
+        for (int body = 1; body < BodyCount; ++body) {
+          if (!Form2->ImageList1->Bitmap(TSizeF(TextureSize), body)->Picture().IsDecoded())
+            return false;
+        }
+        return Form2->TextureMaterialSource1->Texture().IsDecoded() &&
+               Form2->TextureMaterialSource2->Texture().IsDecoded();
+      };
+      QTRY_VERIFY_WITH_TIMEOUT(allDecoded(), 60000);
+      QTRY_VERIFY(!TPictureDecoder::Shared().IsBusy());
       Form2->Button6->click();
-      QTRY_COMPARE(Form2->TextureMaterialSource2->Texture().size(), QSize(4096, 4096));
-      QVERIFY(Form2->TextureMaterialSource1->Texture().isNull());
+      QTRY_VERIFY(!Form2->TextureMaterialSource2->Texture().IsDecoded());
+      QVERIFY(Form2->TextureMaterialSource1->Texture().IsDecoded());
     });
   }
 

@@ -25,6 +25,29 @@ struct TPose {
   float Distance = 15, RigX = 0, RigZ = 0, Spin = 0;
 };
 
+// A picture of one colour that counts how often it is decoded and released.
+class TCountedPicture : public TPictureSource {
+ public:
+  explicit TCountedPicture(QRgb premultiplied) : FPicture(UniformPicture(premultiplied)) {}
+  QImage Picture() override {
+    ++Decodes;
+    FDecoded = true;
+    return FPicture;
+  }
+  QSize Size() const override { return FPicture.size(); }
+  bool IsDecoded() const override { return FDecoded; }
+  void Release() override {
+    ++Releases;
+    FDecoded = false;
+  }
+  int Decodes = 0;
+  int Releases = 0;
+
+ private:
+  QImage FPicture;
+  bool FDecoded = false;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(TPose)
@@ -38,6 +61,7 @@ class TGlobeRenderTests : public QObject {
   void centrePixel();
   void mapIsNotMirrored();
   void withoutMapTheVertexColourAlone();
+  void picturesAreUploadedOnceAndKeptWhileReferred();
   void matchesReference_data();
   void matchesReference();
   void outline_data();
@@ -110,6 +134,30 @@ void TGlobeRenderTests::withoutMapTheVertexColourAlone() {
   const auto expected = F->Expected(centre);
   QVERIFY(expected);
   QVERIFY(MaxDifference(pixel, expected->Color) <= kPixelTolerance + expected->Spread);
+}
+
+// A picture is decoded for its first frame and released once uploaded; while anything
+// else refers to it, coming back to it draws it from its texture without decoding it
+// again; once nothing else does, the renderer lets it go.
+void TGlobeRenderTests::picturesAreUploadedOnceAndKeptWhileReferred() {
+  auto red = std::make_shared<TCountedPicture>(qRgba(200, 0, 0, 255));
+  auto blue = std::make_shared<TCountedPicture>(qRgba(0, 0, 200, 255));
+  const std::weak_ptr<TCountedPicture> blueLeft = blue;
+  const TPictureHandle redHandle(red);
+  const auto centreColour = [this] {
+    const QImage shot = F->View().MakeScreenshot();
+    return PixelAt(shot, QPoint(shot.width() / 2, shot.height() / 2));
+  };
+  F->Scene().Globe->SetTexture(redHandle);
+  QVERIFY(centreColour().x() > 150);
+  F->Scene().Globe->SetTexture(TPictureHandle(std::move(blue)));
+  QVERIFY(centreColour().z() > 150);
+  F->Scene().Globe->SetTexture(redHandle);
+  QVERIFY(centreColour().x() > 150);
+  QCOMPARE(red->Decodes, 1);
+  QCOMPARE(red->Releases, 1);
+  QVERIFY(!red->IsDecoded());
+  QVERIFY(blueLeft.expired());
 }
 
 // Every fully covered pixel on the centre row and column, and on both diagonals, against

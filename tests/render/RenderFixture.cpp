@@ -45,7 +45,7 @@ TSurfaces Surfaces(const TTestScene& scene, const QVector3D& origin, const QVect
 // The premultiplied texel (white without a picture) times the interpolated vertex colour
 // and the opacity.
 QVector4D Shaded(const TMeshHit& hit, const TShape3D& shape) {
-  const QImage& picture = shape.MaterialSource()->Texture();
+  const QImage picture = shape.MaterialSource()->Texture().Picture();
   const QVector4D texel =
       picture.isNull() ? QVector4D(255, 255, 255, 255) : SamplePicture(picture, hit.TexCoord);
   return QVector4D(texel.toVector3D() * hit.Shade, texel.w()) * shape.Opacity();

@@ -75,7 +75,7 @@ QString BrokenInvariant() {
   if (Form2->Text2->Text() != BodyInfo[body])
     return "data table of another body than " + BodyName(body);
   const TBitmap* map = Form2->ImageList1->Bitmap(TSizeF(TextureSize), body);
-  if (Form2->LightMaterialSource1->Texture().cacheKey() != map->Image().cacheKey()) {
+  if (Form2->LightMaterialSource1->Texture().Key() != map->Picture().Key()) {
     return "globe map of another body than " + BodyName(body);
   }
   const bool ringed = body == SaturnIndex || body == UranusIndex;

@@ -145,18 +145,20 @@ class FormTests : public QObject {
     QCOMPARE(shown.pixelColor(190, 50), QColor(Qt::blue));
   }
 
-  // The globe is shown and its picture decoded for the first frame; the hidden ring's
-  // waits until the ring is shown.
-  void materialPicturesWaitForTheirFirstFrame() {
+  // The globe's picture is decoded for the first frame and its decoded copy dropped once
+  // uploaded; the hidden ring's is decoded ahead after that frame and dropped once the
+  // ring has been drawn, and is decoded again when asked for.
+  void materialPicturesAreDecodedAheadAndDroppedOnceUploaded() {
     const QString path = WritePicture(SolidPicture(8, 4, Qt::red), "map.png");
     TTestForm form(
         {{{"ClientWidth", 200}, {"ClientHeight", 100}},
          {},
          {{"TViewport3D",
            "View",
-           {{"Align", "Client"}},
+           {{"Align", "Client"}, {"Camera", Ref("Eye")}},
            {},
-           {{"TSphere",
+           {{"TCamera", "Eye", {{"Position", QVector3D(0, 0, -15)}}},
+            {"TSphere",
              "Globe",
              {{"MaterialSource", Ref("Map")}},
              {},
@@ -169,12 +171,14 @@ class FormTests : public QObject {
     form.Published().Field("Map", map);
     form.Published().Field("Band", band);
     form.Create();
-    QVERIFY(map->Texture().isNull());
+    QCOMPARE(band->Texture().Size(), QSize(8, 4));
+    QVERIFY(!band->Texture().IsDecoded());
     QVERIFY(ShowAndExpose(form));
-    QTRY_COMPARE(map->Texture().size(), QSize(8, 4));
-    QVERIFY(band->Texture().isNull());
+    QTRY_VERIFY(band->Texture().IsDecoded());
+    QTRY_VERIFY(!map->Texture().IsDecoded());
     ring->SetVisible(true);
-    QTRY_COMPARE(band->Texture().size(), QSize(8, 4));
+    QTRY_VERIFY(!band->Texture().IsDecoded());
+    QCOMPARE(band->Texture().Picture().pixelColor(1, 1), QColor(Qt::red));
   }
 };
 

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   status |= RunControlTests(argc, argv);
   status |= RunFormTests(argc, argv);
   status |= RunImageListTests(argc, argv);
+  status |= RunPictureDecoderTests(argc, argv);
   status |= RunApplicationTests(argc, argv);
   return status;
 }

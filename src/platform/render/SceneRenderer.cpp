@@ -55,6 +55,7 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
   const float aspect = float(targetSize.width()) / float(targetSize.height());
   FSceneToClip = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
   SetLight(scene);
+  DropUnusedTextures();
 
   QOpenGLExtraFunctions* gl = GL();
   gl->glEnable(GL_DEPTH_TEST);
@@ -129,10 +130,18 @@ TMeshBuffers& TSceneRenderer::MeshOf(const TShape3D& shape) {
 }
 
 QOpenGLTexture& TSceneRenderer::TextureOf(const TMaterialSource& material) {
-  TTextureEntry& entry = FTextures[&material];
-  if (entry.Version != material.TextureVersion()) {
-    UploadTexture(entry.Texture, material.Texture());
-    entry.Version = material.TextureVersion();
+  const TPictureHandle& picture = material.Texture();
+  if (picture.IsEmpty()) return FWhite;
+  TTextureEntry& entry = FTextures[picture.Key()];
+  if (entry.Picture.IsEmpty()) {
+    entry.Picture = picture;
+    UploadTexture(entry.Texture, picture.Picture());
+    picture.Release();
   }
   return entry.Texture ? *entry.Texture : FWhite;
+}
+
+// A picture that only this renderer still refers to will not be drawn again.
+void TSceneRenderer::DropUnusedTextures() {
+  std::erase_if(FTextures, [](const auto& entry) { return !entry.second.Picture.IsShared(); });
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "render/MeshBuffers.h"
+#include "scene/PictureHandle.h"
 
 class TCamera;
 class TControl3D;
@@ -20,9 +21,11 @@ class TShape3D;
 // Draws the visible 3D elements of a scene into the bound framebuffer: depth-first, each
 // element before its visible 3D children; depth test less-or-equal with writes,
 // premultiplied source-over blending, back faces (counter-clockwise on the screen)
-// culled unless the shape is two-sided. Meshes and textures are uploaded once and again
-// only when their version changes. Needs the owning OpenGL context current for every
-// call, its destruction included.
+// culled unless the shape is two-sided. Meshes are uploaded once and again only when
+// their version changes. A picture is uploaded once and its texture kept while anything
+// else still refers to the picture; the decoded copy is released once uploaded (the
+// texture holds it). Needs the owning OpenGL context current for every call, its
+// destruction included.
 class TSceneRenderer {
  public:
   TSceneRenderer();
@@ -43,7 +46,7 @@ class TSceneRenderer {
     std::unique_ptr<TMeshBuffers> Buffers;
   };
   struct TTextureEntry {
-    std::uint64_t Version = 0;
+    TPictureHandle Picture;
     std::unique_ptr<QOpenGLTexture> Texture;
   };
 
@@ -53,12 +56,14 @@ class TSceneRenderer {
   TMeshBuffers& MeshOf(const TShape3D& shape);
   QOpenGLTexture& TextureOf(const TMaterialSource& material);
   void SetLight(const TScene3D& scene);
+  void DropUnusedTextures();
 
   QOpenGLShaderProgram FProgram;
   bool FValid = false;
   QOpenGLTexture FWhite{QOpenGLTexture::Target2D};
   std::unordered_map<const TShape3D*, TMeshEntry> FMeshes;
-  std::unordered_map<const TMaterialSource*, TTextureEntry> FTextures;
+  // By picture (TPictureHandle::Key).
+  std::unordered_map<const void*, TTextureEntry> FTextures;
   QMatrix4x4 FSceneToClip;
   QVector3D FLightDirection;
   QVector3D FLightColor;

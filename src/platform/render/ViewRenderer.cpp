@@ -5,8 +5,9 @@
 
 #include "render/TextureUpload.h"
 
-void TViewRenderer::SetBackground(const QImage& picture) {
-  UploadTexture(FBackground, picture);
+void TViewRenderer::SetBackground(const TPictureHandle& picture) {
+  UploadTexture(FBackground, picture.Picture());
+  picture.Release();
   FStretched.reset();
 }
 

@@ -9,6 +9,7 @@
 #include "render/SceneRenderer.h"
 #include "render/ViewQuad.h"
 #include "scene/MaterialSource.h"
+#include "scene/PictureHandle.h"
 
 // A 3D view's frames: the scene drawn into a multisampled off-screen target cleared to
 // the view's colour, laid with premultiplied source-over on the background picture,
@@ -22,8 +23,9 @@ class TViewRenderer {
   // False when the shaders could not be built; nothing is drawn then.
   bool IsValid() const { return FScene.IsValid() && FQuad.IsValid(); }
 
-  // Uploads the picture drawn behind the scene; a null picture draws none.
-  void SetBackground(const QImage& picture);
+  // Uploads the picture drawn behind the scene, then releases its decoded copy; an empty
+  // or unreadable picture draws none.
+  void SetBackground(const TPictureHandle& picture);
 
   // Draws a frame into the given framebuffer of the given size.
   void DrawFrame(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size,

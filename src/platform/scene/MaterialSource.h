@@ -4,27 +4,27 @@
 #include <cstdint>
 
 #include "scene/FmxObject.h"
+#include "scene/PictureHandle.h"
 
 // ARGB colour, alpha in the top byte (0xFF323263: opaque, red 0x32, green 0x32, blue 0x63).
 using TAlphaColor = std::uint32_t;
 constexpr TAlphaColor claNull = 0x00000000;
 constexpr TAlphaColor claWhite = 0xFFFFFFFF;
 
-// What a mesh is drawn with. Holds a copy of its texture picture (colours counted as
-// premultiplied by alpha when drawn); the version changes with every new picture, so a
-// renderer knows when to upload it again (0: never set). Setting the texture requests
-// no redraw by itself.
+// What a mesh is drawn with. Refers to its texture picture (colours counted as
+// premultiplied by alpha when drawn), which a renderer decodes, if it is not yet, when it
+// first draws it. Setting the texture requests no redraw by itself.
 class TMaterialSource : public TFmxObject {
  public:
   using TFmxObject::TFmxObject;
 
-  const QImage& Texture() const { return FTexture; }
-  void SetTexture(const QImage& picture);
-  std::uint64_t TextureVersion() const { return FTextureVersion; }
+  const TPictureHandle& Texture() const { return FTexture; }
+  void SetTexture(const TPictureHandle& picture) { FTexture = picture; }
+  // A picture at hand; a null picture leaves the material without texture.
+  void SetTexture(const QImage& picture) { FTexture = TPictureHandle(picture); }
 
  private:
-  QImage FTexture;
-  std::uint64_t FTextureVersion = 0;
+  TPictureHandle FTexture;
 };
 
 // Unlit: each pixel is the texel.

@@ -4,6 +4,7 @@
 #include <QSurfaceFormat>
 
 #include "ui/Form.h"
+#include "ui/PictureDecoder.h"
 #include "ui/Viewport3D.h"
 
 namespace {
@@ -70,6 +71,7 @@ void TApplication::Run() {
   }
   FRunning = false;
   DestroyForms();
+  TPictureDecoder::Shared().Stop();
   FQtApplication.reset();
 }
 

@@ -4,22 +4,28 @@
 #include <QString>
 #include <cstdint>
 
+#include "scene/PictureHandle.h"
+
 // How a picture is encoded when saved.
 struct TBitmapCodecSaveParams {
   // 0 to 100; a JPEG encoder receives Quality / 100 as its quality.
   std::int32_t Quality = 100;
 };
 
-// A picture in premultiplied ARGB. Copies share the pixels until one of them changes.
+// A picture in premultiplied ARGB, at hand or built in (then decoded when its pixels are
+// first needed, perhaps ahead on another thread). Copies share the picture.
 class TBitmap {
  public:
   TBitmap() = default;
-  explicit TBitmap(QImage picture) : FImage(std::move(picture)) {}
+  explicit TBitmap(const QImage& picture) : FPicture(picture) {}
+  explicit TBitmap(TPictureHandle picture) : FPicture(std::move(picture)) {}
 
-  int Width() const { return FImage.width(); }
-  int Height() const { return FImage.height(); }
-  bool IsEmpty() const { return FImage.isNull(); }
-  const QImage& Image() const { return FImage; }
+  int Width() const { return FPicture.Size().width(); }
+  int Height() const { return FPicture.Size().height(); }
+  bool IsEmpty() const { return FPicture.Size().isEmpty(); }
+  // The pixels, decoding them first if they are not at hand.
+  QImage Image() const { return FPicture.Picture(); }
+  const TPictureHandle& Picture() const { return FPicture; }
 
   // Encodes the picture by the name's extension, compared without regard to case (.jpg and
   // .jpeg JPEG, .bmp BMP, and any other format the platform writes) over transparent parts
@@ -29,5 +35,5 @@ class TBitmap {
   bool SaveToFile(const QString& fileName, const TBitmapCodecSaveParams& params) const;
 
  private:
-  QImage FImage;
+  TPictureHandle FPicture;
 };

@@ -52,7 +52,8 @@ bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
 
 bool TBitmap::SaveToFile(const QString& fileName, const TBitmapCodecSaveParams& params) const {
   const QByteArray format = FormatFor(fileName);
-  if (format.isEmpty() || FImage.isNull()) {
+  const QImage picture = Image();
+  if (format.isEmpty() || picture.isNull()) {
     ReportError(QStringLiteral("Saving bitmap failed."));
     return false;
   }
@@ -61,7 +62,7 @@ bool TBitmap::SaveToFile(const QString& fileName, const TBitmapCodecSaveParams& 
   encoded.open(QIODevice::WriteOnly);
   QImageWriter writer(&encoded, format);
   if (format == "jpeg") writer.setQuality(params.Quality);
-  if (!writer.write(Flattened(FImage, format))) {
+  if (!writer.write(Flattened(picture, format))) {
     ReportError(QStringLiteral("Saving bitmap failed."));
     return false;
   }

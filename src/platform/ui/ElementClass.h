@@ -12,7 +12,6 @@
 #include "ui/Types.h"
 
 class QWidget;
-class TForm;
 
 // What a setter may look up while a window is built: the other elements by name.
 class TBuildContext {
@@ -20,8 +19,6 @@ class TBuildContext {
   virtual ~TBuildContext() = default;
   // The element of that name; ends the program when there is none (a faulty definition).
   virtual TElement Find(const QString& name) const = 0;
-  // The window being built.
-  virtual TForm& Form() const = 0;
 
   // The element that a reference value names, as T; ends the program when it is not one.
   template <class T>
@@ -75,20 +72,6 @@ void AddSetting(TElementClass& cls, const QString& name, F set) {
     if (!target)
       DefinitionFault(QStringLiteral("setting %1 on an element of another class").arg(name));
     set(*target, value);
-  };
-}
-
-// Registers a setting of class T that needs the window being built:
-// set(T&, value, TForm&).
-template <class T, class F>
-void AddFormSetting(TElementClass& cls, const QString& name, F set) {
-  cls.Settings[name] = [set, name](const TElement& element, const QVariant& value,
-                                   const TBuildContext& context) {
-    T* target = element.template As<T>();
-    if (!target) {
-      DefinitionFault(QStringLiteral("setting %1 on an element of another class").arg(name));
-    }
-    set(*target, value, context.Form());
   };
 }
 

@@ -9,7 +9,7 @@
 #include "ui/Align.h"
 #include "ui/Application.h"
 #include "ui/FormBuilder.h"
-#include "ui/Picture.h"
+#include "ui/PictureDecoder.h"
 #include "ui/TabOrder.h"
 #include "ui/Viewport3D.h"
 #include "ui/style/StyleApplication.h"
@@ -58,7 +58,8 @@ TForm::~TForm() {
 void TForm::Create() {
   BuildForm(*this, Definition());
   if (StyleBook) ApplyStyleBook(*this, *StyleBook);
-  for (auto* view : findChildren<TViewport3D*>()) FDeferredTextures.Watch(*view);
+  // Decoding the fill starts now, while the window and its 3D view are made.
+  FillPicture().Hurry();
   RealignChildren(*this);
   ApplyTabOrder(*this);
   if (OnCreate) OnCreate(this);
@@ -140,9 +141,9 @@ void TForm::SetFill(const TFill& fill) {
   update();
 }
 
-const QImage& TForm::FillPicture() {
-  if (FFillPicture.isNull() && FFill.Kind == TBrushKind::Bitmap) {
-    FFillPicture = DecodePicture(FFill.BitmapPath);
+const TPictureHandle& TForm::FillPicture() {
+  if (FFillPicture.IsEmpty() && FFill.Kind == TBrushKind::Bitmap) {
+    FFillPicture = TPictureDecoder::Shared().Ahead(FFill.BitmapPath);
   }
   return FFillPicture;
 }
@@ -244,7 +245,7 @@ void TForm::paintEvent(QPaintEvent*) {
     return;
   }
   if (FFill.Kind != TBrushKind::Bitmap || ClientView(*this)) return;
-  const QImage& picture = FillPicture();
+  const QImage picture = FillPicture().Picture();
   if (picture.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);

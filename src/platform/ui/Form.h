@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "scene/FmxObject.h"
-#include "ui/DeferredTextures.h"
+#include "scene/PictureHandle.h"
 #include "ui/Definition.h"
 #include "ui/KeyEvents.h"
 #include "ui/Published.h"
@@ -95,7 +95,6 @@ class TForm : public QWidget {
   // Owner of the window's scene-side elements that are not in a 3D view (materials).
   TFmxObject& Components() { return FComponents; }
   // The material pictures that the window's 3D views decode when first drawn.
-  TDeferredTextures& DeferredTextures() { return FDeferredTextures; }
 
  protected:
   bool event(QEvent* event) override;
@@ -114,13 +113,12 @@ class TForm : public QWidget {
   void ApplyWindowFlags();
   void EnterFullScreen();
   void LeaveFullScreen();
-  const QImage& FillPicture();
+  const TPictureHandle& FillPicture();
   void PaintGradient();
   void HandFillToView();
 
   TPublished FPublished;
   TFmxObject FComponents;
-  TDeferredTextures FDeferredTextures;
   TFormBorderStyle FBorderStyle = TFormBorderStyle::Sizeable;
   TBorderIcons FBorderIcons =
       TBorderIcon::SystemMenu | TBorderIcon::Minimize | TBorderIcon::Maximize;
@@ -131,7 +129,7 @@ class TForm : public QWidget {
   QRect FPlaceArea;
   QPoint FPlacedAt;
   TFill FFill;
-  QImage FFillPicture;
+  TPictureHandle FFillPicture;
   bool FFillGiven = false;
   QSize FNotifiedSize;
 };

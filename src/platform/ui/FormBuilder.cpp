@@ -16,7 +16,6 @@ class TFormBuilder : public TBuildContext {
 
   void Build(const TFormDefinition& definition);
   TElement Find(const QString& name) const override;
-  TForm& Form() const override { return FForm; }
 
  private:
   TElement FormElement() const { return {nullptr, &FForm}; }

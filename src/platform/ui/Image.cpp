@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/Picture.h"
+#include "ui/PictureDecoder.h"
 
 TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
   SetWidth(100);
@@ -10,19 +10,19 @@ TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&
 }
 
 void TImage::SetBitmap(const QImage& picture) {
-  FPath.clear();
+  FBuiltIn = {};
   FPicture = picture;
   update();
 }
 
 void TImage::SetBitmapPath(const QString& path) {
-  FPath = path;
+  FBuiltIn = TPictureDecoder::Shared().Ahead(path);
   FPicture = {};
   update();
 }
 
 const QImage& TImage::Bitmap() {
-  if (!FPath.isEmpty() && FPicture.isNull()) FPicture = DecodePicture(FPath);
+  if (!FBuiltIn.IsEmpty() && FPicture.isNull()) FPicture = FBuiltIn.Picture();
   return FPicture;
 }
 

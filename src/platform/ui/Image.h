@@ -4,10 +4,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "scene/PictureHandle.h"
 #include "ui/Control.h"
 
 // Shows a picture fitted into its box: scaled uniformly to the largest size that fits,
-// centred. A picture given by resource path is decoded when first drawn.
+// centred. A picture given by resource path is decoded ahead, away from the user-interface
+// thread.
 class TImage : public QWidget, public TControl {
   Q_OBJECT
 
@@ -16,7 +18,7 @@ class TImage : public QWidget, public TControl {
 
   void SetBitmap(const QImage& picture);
   void SetBitmapPath(const QString& path);
-  // The picture, decoding it first if it was given by path.
+  // The picture, decoding it first if it was given by path and is not decoded yet.
   const QImage& Bitmap();
 
  protected:
@@ -24,5 +26,5 @@ class TImage : public QWidget, public TControl {
 
  private:
   QImage FPicture;
-  QString FPath;
+  TPictureHandle FBuiltIn;
 };

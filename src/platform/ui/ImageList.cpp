@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/Picture.h"
+#include "ui/PictureDecoder.h"
 
 namespace {
 
@@ -16,21 +16,16 @@ QRectF FitInto(QSizeF area, QRectF bounds) {
 }  // namespace
 
 void TImageList::AddSource(const QString& name, const QString& path) {
-  FSources.push_back({name, path, {}, false});
+  FSources.push_back({name, TPictureDecoder::Shared().Ahead(path)});
 }
 
 void TImageList::AddEntry(std::vector<TImageLayer> layers) {
   FEntries.push_back(std::move(layers));
 }
 
-const QImage* TImageList::SourcePicture(const QString& name) {
-  for (TSource& source : FSources) {
-    if (source.Name != name) continue;
-    if (!source.Decoded) {
-      source.Picture = DecodePicture(source.Path);
-      source.Decoded = true;
-    }
-    return source.Picture.isNull() ? nullptr : &source.Picture;
+const TPictureHandle* TImageList::SourcePicture(const QString& name) const {
+  for (const TSource& source : FSources) {
+    if (source.Name == name) return &source.Picture;
   }
   return nullptr;
 }
@@ -43,24 +38,29 @@ TBitmap* TImageList::Bitmap(TSizeF size, int index) {
   return kept.get();
 }
 
-QImage TImageList::Draw(const std::vector<TImageLayer>& layers, QSize size) {
+TPictureHandle TImageList::Draw(const std::vector<TImageLayer>& layers, QSize size) const {
   const QRectF bounds(QPointF(0, 0), QSizeF(size));
   if (layers.size() == 1) {
     // A whole picture of exactly the requested size lands unscaled on a transparent
-    // picture: the result is the picture itself, shared rather than copied.
-    const QImage* picture = SourcePicture(layers[0].Name);
-    if (picture && picture->size() == size && layers[0].SourceRect == bounds) return *picture;
+    // picture: the result is the picture itself, shared rather than copied or waited for.
+    const TPictureHandle* picture = SourcePicture(layers[0].Name);
+    if (picture && picture->Size() == size && layers[0].SourceRect == bounds) {
+      picture->Hurry();
+      return *picture;
+    }
   }
   QImage result(size, QImage::Format_ARGB32_Premultiplied);
   result.fill(Qt::transparent);
   QPainter painter(&result);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (const TImageLayer& layer : layers) {
-    const QImage* picture = SourcePicture(layer.Name);
-    if (!picture) continue;
-    const QRectF source = layer.SourceRect.intersected(QRectF(picture->rect()));
+    const TPictureHandle* handle = SourcePicture(layer.Name);
+    const QImage picture = handle ? handle->Picture() : QImage();
+    if (picture.isNull()) continue;
+    const QRectF source = layer.SourceRect.intersected(QRectF(picture.rect()));
     if (source.isEmpty()) continue;
-    painter.drawImage(FitInto(source.size(), bounds), *picture, source);
+    painter.drawImage(FitInto(source.size(), bounds), picture, source);
   }
-  return result;
+  painter.end();
+  return TPictureHandle(result);
 }

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "scene/PictureHandle.h"
 #include "ui/Bitmap.h"
 #include "ui/Types.h"
 
@@ -19,15 +20,15 @@ struct TImageLayer {
   QRectF SourceRect;
 };
 
-// Named source pictures (decoded when an entry first needs them) and entries drawn from
-// them. Entries find their pictures by name, never by stored position.
+// Named source pictures (decoded ahead, away from the user-interface thread) and entries
+// drawn from them. Entries find their pictures by name, never by stored position.
 class TImageList : public QObject {
   Q_OBJECT
 
  public:
   using QObject::QObject;
 
-  // Appends a source picture read from path (a resource path) on first use.
+  // Appends a source picture read from path (a resource path), decoded ahead.
   void AddSource(const QString& name, const QString& path);
   int SourceCount() const { return static_cast<int>(FSources.size()); }
   const QString& SourceName(int index) const { return FSources.at(index).Name; }
@@ -39,19 +40,18 @@ class TImageList : public QObject {
   // The picture of entry index at size (rounded to whole pixels): cleared to transparent,
   // then each layer's source area fitted into it, centred and keeping its proportions. The
   // list keeps the picture for later calls at that size; the caller must not free it.
-  // Null for an index outside the entries or an empty size.
+  // Null for an index outside the entries or an empty size. An entry that is one whole
+  // source picture of exactly that size is that picture, hurried but not waited for.
   TBitmap* Bitmap(TSizeF size, int index);
 
  private:
   struct TSource {
     QString Name;
-    QString Path;
-    QImage Picture;
-    bool Decoded = false;
+    TPictureHandle Picture;
   };
 
-  const QImage* SourcePicture(const QString& name);
-  QImage Draw(const std::vector<TImageLayer>& layers, QSize size);
+  const TPictureHandle* SourcePicture(const QString& name) const;
+  TPictureHandle Draw(const std::vector<TImageLayer>& layers, QSize size) const;
 
   std::vector<TSource> FSources;
   std::vector<std::vector<TImageLayer>> FEntries;

@@ -9,6 +9,7 @@
 #include "scene/Sphere.h"
 #include "ui/ClassRegistrations.h"
 #include "ui/Form.h"
+#include "ui/PictureDecoder.h"
 #include "ui/SettingValues.h"
 #include "ui/Viewport3D.h"
 
@@ -95,12 +96,10 @@ void AddRig(TElementClasses& classes) {
 
 void AddMaterials(TElementClasses& classes) {
   TElementClass& material = classes.Add("TMaterialSource", {});
-  // A resource path; the picture becomes the material's texture before the first frame
-  // that draws it.
-  AddFormSetting<TMaterialSource>(material, "Texture",
-                                  [](TMaterialSource& e, const QVariant& v, TForm& form) {
-                                    form.DeferredTextures().Defer(e, StringValue(v));
-                                  });
+  // A resource path; the picture is decoded ahead, or by the first frame that draws it.
+  AddSetting<TMaterialSource>(material, "Texture", [](TMaterialSource& e, const QVariant& v) {
+    e.SetTexture(TPictureDecoder::Shared().Ahead(StringValue(v)));
+  });
   classes.Add("TTextureMaterialSource", "TMaterialSource", MakeObject<TTextureMaterialSource>());
   TElementClass& lit =
       classes.Add("TLightMaterialSource", "TMaterialSource", MakeObject<TLightMaterialSource>());

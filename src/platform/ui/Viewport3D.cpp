@@ -9,6 +9,7 @@
 #include "render/ViewRenderer.h"
 #include "scene/Camera.h"
 #include "ui/ErrorReport.h"
+#include "ui/PictureDecoder.h"
 #include "ui/PointerInput.h"
 
 // OpenGL 3.3 core with a depth buffer; multisampling happens in the off-screen target,
@@ -34,6 +35,9 @@ bool HasOpenGL33(const QOpenGLContext& context) {
 
 TViewport3D::TViewport3D(QWidget* parent) : QOpenGLWidget(parent) {
   setFormat(ViewFormat());
+  // Once the first frame is on the screen, the pictures not yet shown are decoded ahead.
+  connect(this, &QOpenGLWidget::frameSwapped, this, [] { TPictureDecoder::Shared().StartAhead(); },
+          Qt::SingleShotConnection);
   FScene.SetRedrawHandler([this] { Repaint(); });
   // A drag that begins on the view keeps reaching it, wherever the pointer goes.
   PointerInputOf(*this).AutoCapture = true;
@@ -58,8 +62,9 @@ void TViewport3D::SetColor(TAlphaColor color) {
   Repaint();
 }
 
-void TViewport3D::SetBackground(const QImage& picture) {
+void TViewport3D::SetBackground(const TPictureHandle& picture) {
   FBackground = picture;
+  FBackground.Hurry();
   FBackgroundChanged = true;
   Repaint();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "scene/MaterialSource.h"
+#include "scene/PictureHandle.h"
 #include "scene/Scene3D.h"
 
 class TCamera;
@@ -38,7 +39,8 @@ class TViewport3D : public QOpenGLWidget {
   TAlphaColor Color() const { return FColor; }
 
   // The window's fill, drawn stretched behind the scene (not tiled, aspect not kept).
-  void SetBackground(const QImage& picture);
+  void SetBackground(const TPictureHandle& picture);
+  void SetBackground(const QImage& picture) { SetBackground(TPictureHandle(picture)); }
 
   // Asks for a frame; requests merge, nothing is drawn while nothing changes.
   void Repaint();
@@ -65,7 +67,7 @@ class TViewport3D : public QOpenGLWidget {
   bool FMissingOpenGLReported = false;
   TCamera* FCamera = nullptr;
   TAlphaColor FColor = claNull;
-  QImage FBackground;
+  TPictureHandle FBackground;
   bool FBackgroundChanged = false;
   std::unique_ptr<TViewRenderer> FRenderer;
   int FFramesDrawn = 0;

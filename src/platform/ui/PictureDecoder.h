@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QThread>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include "scene/PictureHandle.h"
+
+class TDecodedPicture;
+
+// Decodes built-in pictures away from the user-interface thread, so that the thread
+// finds them decoded when it needs them. Two kinds of work:
+// - pictures hurried (wanted for a coming frame) are decoded at once, at normal priority;
+// - every other picture is decoded ahead, once StartAhead has been called (after the
+//   first frame), largest first, at idle priority, so that drawing and animation keep
+//   the processors.
+// A picture asked for before it is ready costs only what is left of its decoding: one
+// being decoded is waited for, one not yet begun is decoded by the asking thread. Each
+// worker ends when it has nothing left to do.
+class TPictureDecoder {
+ public:
+  // The decoder of the process.
+  static TPictureDecoder& Shared();
+
+  TPictureDecoder() = default;
+  ~TPictureDecoder();
+  TPictureDecoder(const TPictureDecoder&) = delete;
+  TPictureDecoder& operator=(const TPictureDecoder&) = delete;
+
+  // The picture at path (a resource path such as ":/heliora/about.png"), decoded ahead.
+  TPictureHandle Ahead(const QString& path);
+  // From now on pictures not hurried are decoded ahead too.
+  void StartAhead();
+  // Whether any worker is still running.
+  bool IsBusy() const;
+  // Leaves the pictures not begun and waits for the workers to end.
+  void Stop();
+
+ private:
+  friend class TDecodedPicture;
+  enum class TQueue { Hurried, Ahead };
+
+  struct TWorker {
+    std::deque<std::weak_ptr<TDecodedPicture>> Queue;
+    std::unique_ptr<QThread> Thread;
+    bool Running = false;
+  };
+
+  void Enqueue(const std::shared_ptr<TDecodedPicture>& picture, TQueue queue);
+  void StartWorker(TQueue queue);
+  void Work(TQueue queue);
+  std::shared_ptr<TDecodedPicture> NextJob(TWorker& worker);
+  TWorker& WorkerOf(TQueue queue) { return queue == TQueue::Hurried ? FHurried : FAhead; }
+
+  mutable std::mutex FMutex;
+  std::condition_variable FDecoded;
+  TWorker FHurried;
+  TWorker FAhead;
+  bool FAheadStarted = false;
+  bool FStopping = false;
+};
