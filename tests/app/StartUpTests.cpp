@@ -8,7 +8,6 @@
 #include "BuiltWindows.h"
 #include "Suites.h"
 #include "anim/VirtualAnimationTime.h"
-#include "app/BodyCatalogue.h"
 #include "app/ProgramIcon.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -92,9 +91,11 @@ class StartUpTests : public QObject {
     RunProgram([] {
       QTRY_VERIFY(Form2->Viewport3D1->FramesDrawn() > 0);
       const auto allDecoded = [] {
-        for (int body = 1; body < BodyCount; ++body) {
-          if (!Form2->ImageList1->Bitmap(TSizeF(TextureSize), body)->Picture().IsDecoded())
-            return false;
+        // Every map but the one shown, which was uploaded and dropped.
+        const TImageList& maps = *Form2->ImageList1;
+        const void* shown = Form2->LightMaterialSource1->Texture().Key();
+        for (int source = 0; source < maps.SourceCount(); ++source) {
+          if (maps.Source(source).Key() != shown && !maps.Source(source).IsDecoded()) return false;
         }
         return Form2->TextureMaterialSource1->Texture().IsDecoded() &&
                Form2->TextureMaterialSource2->Texture().IsDecoded();

@@ -1,5 +1,6 @@
 // Memory held by the program must not grow with use: the resident size after 10 000 body
-// switches stays within 1 MB of the size after the first 100. Every tenth switch is drawn,
+// switches stays within 1 MB of the size after the first 100 (and the pictures decoded
+// ahead by then). Every tenth switch is drawn,
 // so the GL side (texture uploads, frames) is exercised a thousand times too.
 #include <unistd.h>
 
@@ -17,6 +18,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "app/Unit2.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/PictureDecoder.h"
 #include "ui/Viewport3D.h"
 
 namespace {
@@ -66,7 +68,11 @@ class MemoryTests : public QObject {
         time.AdvanceMs(10);
         QTRY_VERIFY(Form2->Viewport3D1->FramesDrawn() > drawn);
       }
-      if (switches == 100) afterHundred = HeldBytes();
+      if (switches == 100) {
+        // Pictures decoded ahead are held until first shown: count from when all are.
+        QTRY_VERIFY_WITH_TIMEOUT(!TPictureDecoder::Shared().IsBusy(), 120000);
+        afterHundred = HeldBytes();
+      }
     }
     const qint64 growth = HeldBytes() - afterHundred;
     qInfo("held after 100 switches %lld bytes, after 10000 %lld more", afterHundred, growth);

@@ -32,6 +32,7 @@ class TImageList : public QObject {
   void AddSource(const QString& name, const QString& path);
   int SourceCount() const { return static_cast<int>(FSources.size()); }
   const QString& SourceName(int index) const { return FSources.at(index).Name; }
+  const TPictureHandle& Source(int index) const { return FSources.at(index).Picture; }
 
   // Appends an entry whose layers are drawn in order.
   void AddEntry(std::vector<TImageLayer> layers);

@@ -138,7 +138,10 @@ void TPictureDecoder::StartWorker(TQueue queue) {
   worker.Running = true;
   worker.Thread.reset(QThread::create([this, queue] { Work(queue); }));
   worker.Thread->setObjectName(queue == TQueue::Hurried ? "picture decoder" : "pictures ahead");
-  worker.Thread->start(queue == TQueue::Hurried ? QThread::NormalPriority : QThread::IdlePriority);
+  // Not idle priority: a thread that waits for a picture (or for the worker's end) would
+  // wait as long as anything else keeps the processors busy, and a thread cannot leave
+  // idle priority again without privileges.
+  worker.Thread->start(queue == TQueue::Hurried ? QThread::NormalPriority : QThread::LowPriority);
 }
 
 void TPictureDecoder::Work(TQueue queue) {

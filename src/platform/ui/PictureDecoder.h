@@ -15,8 +15,7 @@ class TDecodedPicture;
 // finds them decoded when it needs them. Two kinds of work:
 // - pictures hurried (wanted for a coming frame) are decoded at once, at normal priority;
 // - every other picture is decoded ahead, once StartAhead has been called (after the
-//   first frame), largest first, at idle priority, so that drawing and animation keep
-//   the processors.
+//   first frame), largest first, one at a time at low priority.
 // A picture asked for before it is ready costs only what is left of its decoding: one
 // being decoded is waited for, one not yet begun is decoded by the asking thread. Each
 // worker ends when it has nothing left to do.
