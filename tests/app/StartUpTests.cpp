@@ -3,7 +3,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "BuiltWindows.h"
 #include "Suites.h"
@@ -11,6 +13,7 @@
 #include "app/ProgramIcon.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "scene/Disk.h"
 #include "scene/MaterialSource.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -84,27 +87,26 @@ class StartUpTests : public QObject {
     });
   }
 
-  // After the first frame every picture is decoded ahead, away from the user-interface
-  // thread, so that a first click finds its pictures decoded: Saturn's ring picture is
-  // uploaded for the click's frame and its decoded copy dropped, Uranus's still waits.
-  void picturesAreDecodedAheadOfTheFirstClick() {
+  // After the first frame every picture is decoded and uploaded ahead, away from the
+  // frames, and only its texture is kept: a first click finds its textures made.
+  void picturesAreReadyAheadOfTheFirstClick() {
     RunProgram([] {
       QTRY_VERIFY(Form2->Viewport3D1->FramesDrawn() > 0);
-      const auto allDecoded = [] {
-        // Every map but the one shown, which was uploaded and dropped.
-        const TImageList& maps = *Form2->ImageList1;
-        const void* shown = Form2->LightMaterialSource1->Texture().Key();
-        for (int source = 0; source < maps.SourceCount(); ++source) {
-          if (maps.Source(source).Key() != shown && !maps.Source(source).IsDecoded()) return false;
-        }
-        return Form2->TextureMaterialSource1->Texture().IsDecoded() &&
-               Form2->TextureMaterialSource2->Texture().IsDecoded();
+      std::vector<TPictureHandle> pictures = {Form2->TextureMaterialSource1->Texture(),
+                                              Form2->TextureMaterialSource2->Texture()};
+      for (int source = 0; source < Form2->ImageList1->SourceCount(); ++source) {
+        pictures.push_back(Form2->ImageList1->Source(source));
+      }
+      const auto allUploaded = [&pictures] {
+        return std::all_of(pictures.begin(), pictures.end(), [](const TPictureHandle& p) {
+          return Form2->Viewport3D1->HasTexture(p) && !p.IsDecoded();
+        });
       };
-      QTRY_VERIFY_WITH_TIMEOUT(allDecoded(), 60000);
+      QTRY_VERIFY_WITH_TIMEOUT(allUploaded(), 120000);
       QTRY_VERIFY(!TPictureDecoder::Shared().IsBusy());
       Form2->Button6->click();
-      QTRY_VERIFY(!Form2->TextureMaterialSource2->Texture().IsDecoded());
-      QVERIFY(Form2->TextureMaterialSource1->Texture().IsDecoded());
+      QTRY_COMPARE(Form2->Label1->Text(), QString("Saturn"));
+      QVERIFY(Form2->Disk1->Visible());
     });
   }
 

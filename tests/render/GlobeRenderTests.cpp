@@ -62,6 +62,7 @@ class TGlobeRenderTests : public QObject {
   void mapIsNotMirrored();
   void withoutMapTheVertexColourAlone();
   void picturesAreUploadedOnceAndKeptWhileReferred();
+  void aPictureUploadedAheadIsDrawnWithoutItsPicture();
   void matchesReference_data();
   void matchesReference();
   void outline_data();
@@ -158,6 +159,21 @@ void TGlobeRenderTests::picturesAreUploadedOnceAndKeptWhileReferred() {
   QCOMPARE(red->Releases, 1);
   QVERIFY(!red->IsDecoded());
   QVERIFY(blueLeft.expired());
+}
+
+// A decoded picture handed to the view is uploaded between frames, band by band, and its
+// decoded copy dropped; the frame that first shows it asks for its pixels no more.
+void TGlobeRenderTests::aPictureUploadedAheadIsDrawnWithoutItsPicture() {
+  auto green = std::make_shared<TCountedPicture>(qRgba(0, 200, 0, 255));
+  const TPictureHandle handle(green);
+  green->Picture();
+  F->View().UploadAhead(handle);
+  QTRY_COMPARE(green->Releases, 1);
+  QCOMPARE(green->Decodes, 2);
+  F->Scene().Globe->SetTexture(handle);
+  const QImage shot = F->View().MakeScreenshot();
+  QVERIFY(PixelAt(shot, QPoint(shot.width() / 2, shot.height() / 2)).y() > 150);
+  QCOMPARE(green->Decodes, 2);
 }
 
 // Every fully covered pixel on the centre row and column, and on both diagonals, against

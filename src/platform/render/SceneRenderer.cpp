@@ -1,6 +1,7 @@
 #include "render/SceneRenderer.h"
 
 #include <QOpenGLContext>
+#include <algorithm>
 #include <QOpenGLExtraFunctions>
 #include <QtDebug>
 
@@ -137,8 +138,43 @@ QOpenGLTexture& TSceneRenderer::TextureOf(const TMaterialSource& material) {
     entry.Picture = picture;
     UploadTexture(entry.Texture, picture.Picture());
     picture.Release();
+  } else if (!entry.Uploading.isNull()) {
+    // Begun ahead: the rest now.
+    const QImage rest = entry.Uploading;
+    UploadTextureRows(entry.Texture, rest, entry.RowsDone, rest.height() - entry.RowsDone);
+    entry.Uploading = {};
+    picture.Release();
   }
   return entry.Texture ? *entry.Texture : FWhite;
+}
+
+bool TSceneRenderer::IsUploaded(const TPictureHandle& picture) const {
+  const auto entry = FTextures.find(picture.Key());
+  return entry != FTextures.end() && !entry->second.Picture.IsEmpty() &&
+         entry->second.Uploading.isNull();
+}
+
+bool TSceneRenderer::UploadAheadStep(const TPictureHandle& picture) {
+  // About 4 MiB a band: a few milliseconds of copying.
+  constexpr qsizetype kBandBytes = 4 << 20;
+  if (picture.IsEmpty()) return false;
+  TTextureEntry& entry = FTextures[picture.Key()];
+  if (entry.Picture.IsEmpty()) {
+    entry.Picture = picture;
+    entry.Uploading = picture.Picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    entry.RowsDone = 0;
+    if (entry.Uploading.isNull()) return false;
+  }
+  if (entry.Uploading.isNull()) return false;
+  const QImage& whole = entry.Uploading;
+  const int rows = int(std::max<qsizetype>(1, kBandBytes / whole.bytesPerLine()));
+  const int band = std::min(rows, whole.height() - entry.RowsDone);
+  UploadTextureRows(entry.Texture, whole, entry.RowsDone, band);
+  entry.RowsDone += band;
+  if (entry.RowsDone < whole.height()) return true;
+  entry.Uploading = {};
+  picture.Release();
+  return false;
 }
 
 // A picture that only this renderer still refers to will not be drawn again.

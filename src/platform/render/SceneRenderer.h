@@ -40,6 +40,13 @@ class TSceneRenderer {
   // without a camera. The caller has cleared colour and depth.
   void Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize);
 
+  // Uploads the next band of a decoded picture ahead of its first frame, so that frame
+  // finds its texture made; the band is small enough to keep the user-interface thread
+  // responsive. False once the whole picture is uploaded (or when it cannot be read).
+  bool UploadAheadStep(const TPictureHandle& picture);
+  // Whether the picture's texture is made and whole.
+  bool IsUploaded(const TPictureHandle& picture) const;
+
  private:
   struct TMeshEntry {
     std::uint64_t Version = 0;
@@ -48,6 +55,9 @@ class TSceneRenderer {
   struct TTextureEntry {
     TPictureHandle Picture;
     std::unique_ptr<QOpenGLTexture> Texture;
+    // While uploaded a band at a time: the decoded picture and the rows done.
+    QImage Uploading;
+    int RowsDone = 0;
   };
 
   void DrawChildren(const TFmxObject& parent);

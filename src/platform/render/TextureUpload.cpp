@@ -17,6 +17,18 @@ std::unique_ptr<QOpenGLTexture> NewTexture(QSize size) {
 
 }  // namespace
 
+void UploadTextureRows(std::unique_ptr<QOpenGLTexture>& texture, const QImage& picture,
+                       int firstRow, int rowCount) {
+  if (!texture || texture->width() != picture.width() || texture->height() != picture.height()) {
+    texture = NewTexture(picture.size());
+  }
+  QOpenGLPixelTransferOptions options;
+  options.setAlignment(4);
+  options.setRowLength(int(picture.bytesPerLine() / 4));
+  texture->setData(0, firstRow, 0, picture.width(), rowCount, 1, 0, QOpenGLTexture::BGRA,
+                   QOpenGLTexture::UInt32_RGBA8_Rev, picture.constScanLine(firstRow), &options);
+}
+
 void UploadTexture(std::unique_ptr<QOpenGLTexture>& texture, const QImage& picture) {
   if (picture.isNull()) {
     texture.reset();

@@ -11,3 +11,9 @@
 // anything else is converted once. Reuses the texture when its size fits; a null
 // picture gives no texture. Needs a current OpenGL context.
 void UploadTexture(std::unique_ptr<QOpenGLTexture>& texture, const QImage& picture);
+
+// The same for rows [firstRow, firstRow + rowCount) of the picture alone, so that a large
+// picture can be uploaded a band at a time; the texture is made at the picture's size if
+// it is not. The picture must be ARGB32 premultiplied.
+void UploadTextureRows(std::unique_ptr<QOpenGLTexture>& texture, const QImage& picture,
+                       int firstRow, int rowCount);

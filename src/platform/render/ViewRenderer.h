@@ -31,6 +31,10 @@ class TViewRenderer {
   void DrawFrame(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size,
                  GLuint framebuffer);
 
+  // See TSceneRenderer::UploadAheadStep.
+  bool UploadAheadStep(const TPictureHandle& picture) { return FScene.UploadAheadStep(picture); }
+  bool IsUploaded(const TPictureHandle& picture) const { return FScene.IsUploaded(picture); }
+
   // The scene alone rendered anew, top row first, ARGB32 premultiplied.
   QImage RenderScene(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
 

@@ -6,9 +6,11 @@
 #include <QScreen>
 #include <cmath>
 
+#include "scene/MaterialSource.h"
 #include "ui/Align.h"
 #include "ui/Application.h"
 #include "ui/FormBuilder.h"
+#include "ui/ImageList.h"
 #include "ui/PictureDecoder.h"
 #include "ui/TabOrder.h"
 #include "ui/Viewport3D.h"
@@ -62,8 +64,26 @@ void TForm::Create() {
   FillPicture().Hurry();
   RealignChildren(*this);
   ApplyTabOrder(*this);
+  UploadPicturesAhead();
   if (OnCreate) OnCreate(this);
   NotifyResize(true);
+}
+
+// The pictures of the window's materials and image lists are uploaded ahead by the 3D view
+// that fills it, so that the first frame showing one does not wait for its upload.
+void TForm::UploadPicturesAhead() {
+  TViewport3D* view = ClientView(*this);
+  if (!view) return;
+  for (TFmxObject* component : FComponents.Children()) {
+    if (auto* material = dynamic_cast<TMaterialSource*>(component)) {
+      view->UploadAhead(material->Texture());
+    }
+  }
+  for (const TImageList* list : findChildren<TImageList*>()) {
+    for (int source = 0; source < list->SourceCount(); ++source) {
+      view->UploadAhead(list->Source(source));
+    }
+  }
 }
 
 void TForm::SetClientWidth(int width) { SetClientSize({width, height()}); }

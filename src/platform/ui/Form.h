@@ -94,7 +94,6 @@ class TForm : public QWidget {
   TPublished& Published() { return FPublished; }
   // Owner of the window's scene-side elements that are not in a 3D view (materials).
   TFmxObject& Components() { return FComponents; }
-  // The material pictures that the window's 3D views decode when first drawn.
 
  protected:
   bool event(QEvent* event) override;
@@ -116,6 +115,7 @@ class TForm : public QWidget {
   const TPictureHandle& FillPicture();
   void PaintGradient();
   void HandFillToView();
+  void UploadPicturesAhead();
 
   TPublished FPublished;
   TFmxObject FComponents;

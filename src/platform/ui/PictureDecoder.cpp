@@ -158,6 +158,7 @@ void TPictureDecoder::Work(TQueue queue) {
       job->State = TDecodedPicture::TState::Decoding;
     }
     job->Decode();
+    emit PictureDecoded();
   }
 }
 

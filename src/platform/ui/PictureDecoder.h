@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QThread>
 #include <condition_variable>
@@ -19,13 +20,15 @@ class TDecodedPicture;
 // A picture asked for before it is ready costs only what is left of its decoding: one
 // being decoded is waited for, one not yet begun is decoded by the asking thread. Each
 // worker ends when it has nothing left to do.
-class TPictureDecoder {
+class TPictureDecoder : public QObject {
+  Q_OBJECT
+
  public:
   // The decoder of the process.
   static TPictureDecoder& Shared();
 
   TPictureDecoder() = default;
-  ~TPictureDecoder();
+  ~TPictureDecoder() override;
   TPictureDecoder(const TPictureDecoder&) = delete;
   TPictureDecoder& operator=(const TPictureDecoder&) = delete;
 
@@ -37,6 +40,10 @@ class TPictureDecoder {
   bool IsBusy() const;
   // Leaves the pictures not begun and waits for the workers to end.
   void Stop();
+
+ signals:
+  // A worker has decoded a picture (sent from the worker's thread).
+  void PictureDecoded();
 
  private:
   friend class TDecodedPicture;

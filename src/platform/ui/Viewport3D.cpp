@@ -5,6 +5,7 @@
 #include <QSurfaceFormat>
 
 #include <QTimer>
+#include <algorithm>
 
 #include "render/ViewRenderer.h"
 #include "scene/Camera.h"
@@ -35,9 +36,17 @@ bool HasOpenGL33(const QOpenGLContext& context) {
 
 TViewport3D::TViewport3D(QWidget* parent) : QOpenGLWidget(parent) {
   setFormat(ViewFormat());
-  // Once the first frame is on the screen, the pictures not yet shown are decoded ahead.
-  connect(this, &QOpenGLWidget::frameSwapped, this, [] { TPictureDecoder::Shared().StartAhead(); },
-          Qt::SingleShotConnection);
+  // Once the first frame is on the screen, the pictures not yet shown are decoded ahead,
+  // and uploaded ahead as they come.
+  connect(
+      this, &QOpenGLWidget::frameSwapped, this,
+      [this] {
+        TPictureDecoder::Shared().StartAhead();
+        UploadAheadStep();
+      },
+      Qt::SingleShotConnection);
+  connect(&TPictureDecoder::Shared(), &TPictureDecoder::PictureDecoded, this,
+          &TViewport3D::UploadAheadStep, Qt::QueuedConnection);
   FScene.SetRedrawHandler([this] { Repaint(); });
   // A drag that begins on the view keeps reaching it, wherever the pointer goes.
   PointerInputOf(*this).AutoCapture = true;
@@ -70,6 +79,39 @@ void TViewport3D::SetBackground(const TPictureHandle& picture) {
 }
 
 void TViewport3D::Repaint() { update(); }
+
+bool TViewport3D::HasTexture(const TPictureHandle& picture) const {
+  return FRenderer && FRenderer->IsUploaded(picture);
+}
+
+void TViewport3D::UploadAhead(const TPictureHandle& picture) {
+  if (picture.IsEmpty()) return;
+  FToUpload.push_back(picture);
+  UploadAheadStep();
+}
+
+// One band of the first decoded picture waiting, then back to the event loop; the next
+// band follows at once unless input or a frame comes first. Pictures not decoded yet wait
+// for the decoder's notice.
+void TViewport3D::UploadAheadStep() {
+  FUploadStepQueued = false;
+  if (!FRenderer || FFramesDrawn == 0 || !context()) return;
+  // Those a frame has uploaded already, whole.
+  std::erase_if(FToUpload, [this](const TPictureHandle& p) { return FRenderer->IsUploaded(p); });
+  const auto decoded = std::find_if(FToUpload.begin(), FToUpload.end(),
+                                    [](const TPictureHandle& p) { return p.IsDecoded(); });
+  if (decoded == FToUpload.end()) return;
+  makeCurrent();
+  const bool more = FRenderer->UploadAheadStep(*decoded);
+  doneCurrent();
+  if (!more) FToUpload.erase(decoded);
+  if (!FUploadStepQueued &&
+      std::any_of(FToUpload.begin(), FToUpload.end(),
+                  [](const TPictureHandle& p) { return p.IsDecoded(); })) {
+    FUploadStepQueued = true;
+    QTimer::singleShot(0, this, &TViewport3D::UploadAheadStep);
+  }
+}
 
 // Told once, in an error box shown from the event loop after this frame: a modal box must
 // not run its loop inside Qt's painting of the view.

@@ -4,6 +4,7 @@
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 #include <memory>
+#include <vector>
 
 #include "scene/MaterialSource.h"
 #include "scene/PictureHandle.h"
@@ -45,6 +46,12 @@ class TViewport3D : public QOpenGLWidget {
   // Asks for a frame; requests merge, nothing is drawn while nothing changes.
   void Repaint();
 
+  // After the first frame, uploads picture a band at a time between frames as soon as it
+  // is decoded, so that the frame that first shows it does not wait for its upload.
+  void UploadAhead(const TPictureHandle& picture);
+  // Whether the picture's texture is made and whole, so that drawing it uploads nothing.
+  bool HasTexture(const TPictureHandle& picture) const;
+
   // A new picture of the view's device-pixel size: transparent, the scene rendered anew,
   // then the visible child widgets over it. No background picture. A null picture while
   // the view has no area.
@@ -62,6 +69,7 @@ class TViewport3D : public QOpenGLWidget {
   QSize DevicePixelSize() const;
   void DrawChildWidgets(QImage& picture);
   void ReportMissingOpenGL(const QString& offered);
+  void UploadAheadStep();
 
   TScene3D FScene;
   bool FMissingOpenGLReported = false;
@@ -70,5 +78,7 @@ class TViewport3D : public QOpenGLWidget {
   TPictureHandle FBackground;
   bool FBackgroundChanged = false;
   std::unique_ptr<TViewRenderer> FRenderer;
+  std::vector<TPictureHandle> FToUpload;
+  bool FUploadStepQueued = false;
   int FFramesDrawn = 0;
 };
