@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
 #include "WindowManager.h"
-#include "anim/VirtualAnimationTime.h"
 #include "app/BodyCatalogue.h"
 #include "app/ProductPage.h"
 #include "app/Unit1.h"
@@ -47,7 +49,7 @@ class AboutTests : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TVirtualAnimationTime> FTime;
+  std::optional<TProgramWindows> FWindows;
   QList<QUrl> FOpened;
 
   static QPoint CentredOnMain() {
@@ -59,22 +61,13 @@ class AboutTests : public QObject {
 
  private slots:
   void init() {
-    FTime = std::make_unique<TVirtualAnimationTime>();
     FOpened.clear();
     UrlOpenerHook = [this](const QUrl& url) { FOpened << url; };
-    Application->Initialize();
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form1);
-    Application->RealCreateForms();
-    Form2->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    QTRY_VERIFY(Form2->isFullScreen());
+    FWindows.emplace();
   }
   void cleanup() {
-    Application->Terminate();
-    Application->Run();
+    FWindows.reset();
     UrlOpenerHook = nullptr;
-    FTime.reset();
   }
 
   void windowAndElements() {
@@ -134,8 +127,7 @@ class AboutTests : public QObject {
   }
 
   void gradientFromBottomToTop() {
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(ShowAbout());
     const QImage fill = Form1->grab().toImage();
     const int bottom = fill.height() - 1;
     // Antialiasing-free linear fill: within 2 levels of the stops' colours.
@@ -150,8 +142,7 @@ class AboutTests : public QObject {
   // opaque part is painted is measured in grabs of the window with and without the
   // picture; the tolerance of 1.5 pixels covers the smoothing of the scaled edges.
   void pictureFitsItsBox() {
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(ShowAbout());
     const QImage shown = Form1->grab().toImage();
     Form1->Image1->setVisible(false);
     const QImage bare = Form1->grab().toImage();
@@ -183,10 +174,8 @@ class AboutTests : public QObject {
   }
 
   void placedOnceThenKeepsItsPlace() {
-    Form2->MenuItem6Click(Form2->MenuItem6);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(ShowAbout());
     QTRY_COMPARE(Form1->frameGeometry().topLeft(), CentredOnMain());
-    QTRY_VERIFY(Form1->isActiveWindow());
     const QPoint moved = Form1->pos() + QPoint(-120, 60);
     Form1->move(moved);
     QTRY_COMPARE(Form1->pos(), moved);
@@ -196,12 +185,10 @@ class AboutTests : public QObject {
     Form1->SpeedButton1->click();
     QVERIFY(!Form1->isVisible());
     QTRY_VERIFY(Form2->isActiveWindow());
-    Form2->MenuItem6Click(Form2->MenuItem6);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(ShowAbout());
     QTRY_COMPARE(Form1->geometry().topLeft(), client);
-    Form2->MenuItem6Click(Form2->MenuItem6);
+    QVERIFY(ShowAbout());
     QTRY_COMPARE(Form1->geometry().topLeft(), client);
-    QTRY_VERIFY(Form1->isActiveWindow());
   }
 
   // The window has no close button, but the window manager can still close it (a taskbar's
@@ -216,9 +203,7 @@ class AboutTests : public QObject {
   void closedFromOutsideThenShownAgain() {
     QFETCH(bool, byWindowManager);
     QFETCH(bool, hides);
-    Form2->MenuItem6Click(Form2->MenuItem6);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QTRY_VERIFY(Form1->isActiveWindow());
+    QVERIFY(ShowAbout());
     QTRY_COMPARE(Form1->frameGeometry().topLeft(), CentredOnMain());
     const QPoint client = Form1->geometry().topLeft();
     if (byWindowManager) {
@@ -233,9 +218,7 @@ class AboutTests : public QObject {
       QVERIFY(Form1->isVisible());
     }
     QVERIFY(Form2->isVisible());
-    Form2->MenuItem6Click(Form2->MenuItem6);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QTRY_VERIFY(Form1->isActiveWindow());
+    QVERIFY(ShowAbout());
     QTRY_COMPARE(Form1->geometry().topLeft(), client);
   }
 
@@ -252,8 +235,7 @@ class AboutTests : public QObject {
   void linkOpensOnEachClick() {
     QFETCH(QString, where);
     QFETCH(int, opened);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(ShowAbout());
     QWidget* link = Form1->Label3;
     const QPoint inside = link->rect().center();
     if (where == "link") {
@@ -278,5 +260,5 @@ class AboutTests : public QObject {
   }
 };
 
-QTEST_MAIN(AboutTests)
+HELIORA_TEST_CLASS(AboutTests)
 #include "AboutTests.moc"

@@ -1,8 +1,8 @@
 #include <QTest>
-#include <memory>
+#include <optional>
 
-#include "BuiltWindows.h"
-#include "Suites.h"
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
 #include "anim/AnimationClock.h"
 #include "anim/FloatAnimation.h"
 #include "app/BodyCatalogue.h"
@@ -26,10 +26,11 @@
 class MainWindowTests : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TBuiltWindows> FWindows;
+  // Created, not shown, with the animation clock's time standing still.
+  std::optional<TProgramWindows> FWindows;
 
  private slots:
-  void initTestCase() { FWindows = std::make_unique<TBuiltWindows>(); }
+  void initTestCase() { FWindows.emplace(TProgramWindows::TShow::Nothing); }
   void cleanupTestCase() { FWindows.reset(); }
 
   void creationHandlerPreparesTheFirstState() {
@@ -187,9 +188,6 @@ class MainWindowTests : public QObject {
   }
 };
 
-int RunMainWindowTests(int argc, char** argv) {
-  MainWindowTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(MainWindowTests)
 
 #include "MainWindowTests.moc"

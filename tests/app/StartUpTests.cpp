@@ -5,8 +5,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "BuiltWindows.h"
-#include "Suites.h"
+#include "FocusChain.h"
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
 #include "anim/VirtualAnimationTime.h"
 #include "app/ProgramIcon.h"
 #include "app/Unit1.h"
@@ -27,9 +28,7 @@ namespace {
 // runs inside the event loop once the main window is up, then the loop ends.
 void RunProgram(const std::function<void()>& whileRunning) {
   TVirtualAnimationTime time;
-  Application->Initialize();
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form1);
+  RequestProgramWindows();
   QTimer::singleShot(0, [&] {
     const auto end = qScopeGuard([] { Application->Terminate(); });
     whileRunning();
@@ -51,7 +50,7 @@ class StartUpTests : public QObject {
 
  private slots:
   void creationPlacesTheTableAtTheFirstWidth() {
-    TBuiltWindows windows;
+    const TProgramWindows windows(TProgramWindows::TShow::Nothing);
     QCOMPARE(Form2->Viewport3D1->width(), 1044);
     QCOMPARE(Form2->Text1->Position.X(), 315.0f);
     QCOMPARE(Form2->Text2->Position.X(), 529.0f);
@@ -109,7 +108,7 @@ class StartUpTests : public QObject {
   }
 
   void focusRunsFromEuropaToEarth() {
-    TBuiltWindows windows;
+    const TProgramWindows windows(TProgramWindows::TShow::Nothing);
     QStringList expected;
     for (int number = 14; number >= 1; --number) expected << QString("Button%1").arg(number);
     QCOMPARE(FocusChain(*Form2), expected);
@@ -145,9 +144,6 @@ class StartUpTests : public QObject {
   }
 };
 
-int RunStartUpTests(int argc, char** argv) {
-  StartUpTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(StartUpTests)
 
 #include "StartUpTests.moc"

@@ -11,11 +11,12 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 
 #include "LoopWatchdog.h"
-#include "Suites.h"
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
 #include "anim/FloatAnimation.h"
-#include "anim/VirtualAnimationTime.h"
 #include "app/BodyCatalogue.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -43,27 +44,19 @@ class CommandTests : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TVirtualAnimationTime> FTime;
+  std::optional<TProgramWindows> FWindows;
   QStringList FReports;
 
  private slots:
   void init() {
-    FTime = std::make_unique<TVirtualAnimationTime>();
     FReports.clear();
     ErrorReportHook = [this](const QString& message) { FReports << message; };
-    Application->Initialize();
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form1);
-    Application->RealCreateForms();
-    Form2->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    FWindows.emplace();
   }
   void cleanup() {
-    Application->Terminate();
-    Application->Run();
+    FWindows.reset();
     ErrorReportHook = nullptr;
     TSaveDialog::Answer = nullptr;
-    FTime.reset();
   }
 
   void menuOpensWithItemsAndMarks() {
@@ -93,15 +86,15 @@ class CommandTests : public QObject {
   }
 
   void autoRotateTwiceResumesFromTheAngle() {
-    FTime->Advance(3);
+    FWindows->Time().Advance(3);
     Form2->MenuItem1Click(Form2->MenuItem1);
     QCOMPARE(Form2->MenuItem1->IsChecked(), false);
     const float stopped = Form2->Sphere1->RotationAngle.Y();
-    FTime->Advance(10);
+    FWindows->Time().Advance(10);
     QCOMPARE(Form2->Sphere1->RotationAngle.Y(), stopped);
     Form2->MenuItem1Click(Form2->MenuItem1);
     QCOMPARE(Form2->MenuItem1->IsChecked(), true);
-    FTime->Advance(12);
+    FWindows->Time().Advance(12);
     // One turn every 120 s, towards negative angles: 12 s turn it 36 degrees on.
     const float turned = std::fmod(stopped - Form2->Sphere1->RotationAngle.Y() + 360, 360.0f);
     QVERIFY2(std::abs(turned - 36) < 0.5f, qPrintable(QString::number(turned)));
@@ -130,7 +123,6 @@ class CommandTests : public QObject {
   }
 
   void fullScreenOffThenOn() {
-    QTRY_VERIFY(Form2->isFullScreen());
     LeaveFullScreen();
     QCOMPARE(Form2->MenuItem5->IsChecked(), false);
     const QRect area = Form2->screen()->availableGeometry();
@@ -200,8 +192,7 @@ class CommandTests : public QObject {
   }
 
   void exitEndsTheLoopWithAboutOpen() {
-    Form2->MenuItem6Click(Form2->MenuItem6);
-    QTRY_VERIFY(Form1->isVisible());
+    QVERIFY(ShowAbout());
     QTimer::singleShot(0, [] { Form2->MenuItem4Click(Form2->MenuItem4); });
     // A loop that Exit does not end fails here after 20 s, not at the function's time limit.
     QVERIFY2(EndsWithin(
@@ -212,9 +203,6 @@ class CommandTests : public QObject {
   }
 };
 
-int RunCommandTests(int argc, char** argv) {
-  CommandTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(CommandTests)
 
 #include "CommandTests.moc"

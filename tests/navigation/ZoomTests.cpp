@@ -3,9 +3,11 @@
 #include <QStyleHints>
 #include <QTest>
 #include <memory>
+#include <optional>
 
-#include "ShownWindow.h"
-#include "Suites.h"
+#include "MainWindowInput.h"
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
 #include "app/BodyCatalogue.h"
 #include "app/Unit2.h"
 #include "scene/Camera.h"
@@ -29,32 +31,32 @@ class ZoomTests : public QObject {
 
  private slots:
   void initTestCase() {
-    FWindow = std::make_unique<TShownWindow>();
+    FWindows.emplace();
     FTouch.reset(QTest::createTouchDevice());
   }
   void cleanupTestCase() {
-    FWindow.reset();
+    FWindows.reset();
     FTouch.reset();
   }
 
   void init() {
     SelectBody(0);
     Form2->Panel1->SetVisible(true);
-    if (FWindow->Time.Now() >= 3) Form2->Camera1->Position.SetZ(-15);
+    if (FWindows->Time().Now() >= 3) Form2->Camera1->Position.SetZ(-15);
   }
 
   // Runs first, while the camera approach of the start is still under way.
   void zoomDuringTheApproachIsOverwritten() {
-    FWindow->Time.AdvanceTo(1);
+    FWindows->Time().AdvanceTo(1);
     QCOMPARE(CameraZ(), ApproachZ(1));
     SendWheel(kOnView, {0, 120});
     QCOMPARE(CameraZ(), ApproachZ(1) + 2);
-    FWindow->Time.AdvanceTo(1.5);
+    FWindows->Time().AdvanceTo(1.5);
     QCOMPARE(CameraZ(), ApproachZ(1.5));
-    FWindow->Time.AdvanceTo(3.5);
+    FWindows->Time().AdvanceTo(3.5);
     QCOMPARE(CameraZ(), -15.f);
     SendWheel(kOnView, {0, 120});
-    FWindow->Time.Advance(2);
+    FWindows->Time().Advance(2);
     QCOMPARE(CameraZ(), -13.f);
   }
 
@@ -185,13 +187,10 @@ class ZoomTests : public QObject {
     QTest::touchEvent(&MainWindow(), FTouch.get()).release(0, at);
   }
 
-  std::unique_ptr<TShownWindow> FWindow;
+  std::optional<TProgramWindows> FWindows;
   std::unique_ptr<QPointingDevice> FTouch;
 };
 
-int RunZoomTests(int argc, char** argv) {
-  ZoomTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(ZoomTests)
 
 #include "ZoomTests.moc"
