@@ -7,6 +7,7 @@
 
 #include "FocusChain.h"
 #include "ProgramWindows.h"
+#include "TablePlacement.h"
 #include "TestRegistry.h"
 #include "anim/VirtualAnimationTime.h"
 #include "app/ProgramIcon.h"
@@ -36,13 +37,6 @@ void RunProgram(const std::function<void()>& whileRunning) {
   Application->Run();
 }
 
-// The data table's columns meet at the view's vertical centre line.
-void VerifyTablePlaced() {
-  const float half = static_cast<float>(Form2->Viewport3D1->width()) / 2;
-  QCOMPARE(Form2->Text1->Position.X(), half - 207);
-  QCOMPARE(Form2->Text2->Position.X(), half + 7);
-}
-
 }  // namespace
 
 class StartUpTests : public QObject {
@@ -52,8 +46,7 @@ class StartUpTests : public QObject {
   void creationPlacesTheTableAtTheFirstWidth() {
     const TProgramWindows windows(TProgramWindows::TShow::Nothing);
     QCOMPARE(Form2->Viewport3D1->width(), 1044);
-    QCOMPARE(Form2->Text1->Position.X(), 315.0f);
-    QCOMPARE(Form2->Text2->Position.X(), 529.0f);
+    VerifyTablePlaced();
     QVERIFY(!Form2->isVisible());
     QVERIFY(!Form1->isVisible());
     QCOMPARE(Application->MainForm(), static_cast<TForm*>(Form2));

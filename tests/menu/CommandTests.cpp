@@ -15,6 +15,7 @@
 
 #include "LoopWatchdog.h"
 #include "ProgramWindows.h"
+#include "TablePlacement.h"
 #include "TestRegistry.h"
 #include "anim/FloatAnimation.h"
 #include "app/BodyCatalogue.h"
@@ -127,13 +128,14 @@ class CommandTests : public QObject {
     QCOMPARE(Form2->MenuItem5->IsChecked(), false);
     const QRect area = Form2->screen()->availableGeometry();
     QVERIFY(std::abs(Form2->geometry().center().x() - area.center().x()) <= 1);
-    QCOMPARE(Form2->Text1->Position.X(), 1044 / 2.0f - 200 - 7);
-    QCOMPARE(Form2->Text2->Position.X(), 1044 / 2.0f + 7);
+    QCOMPARE(Form2->Viewport3D1->width(), 1044);
+    VerifyTablePlaced();
     Form2->MenuItem5Click(Form2->MenuItem5);
     QCOMPARE(Form2->MenuItem5->IsChecked(), true);
     QTRY_VERIFY(Form2->isFullScreen());
     QTRY_COMPARE(Form2->size(), Form2->screen()->size());
-    QCOMPARE(Form2->Text1->Position.X(), Form2->width() / 2.0f - 207);
+    QCOMPARE(Form2->Viewport3D1->size(), Form2->size());
+    VerifyTablePlaced();
   }
 
   void screenshotSizesAndCaption_data() {
