@@ -78,8 +78,8 @@ class AboutTests : public QObject {
     QVERIFY(!(Form1->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(Form1->Label1->Text(), QString("Heliora 3D"));
     QCOMPARE(Form1->Label2->Text(), QString("Corvindo Com Ltd."));
-    QCOMPARE(Form1->Label3->Text(), ShortFormOf(ProductPageUrl()));
-    QVERIFY(!Form1->Label3->Text().contains("://"));
+    // The product page of these tests is https://example.org/x/page.html (CMakeLists.txt).
+    QCOMPARE(Form1->Label3->Text(), QString("example.org/x/page"));
     QCOMPARE(Form1->Label4->Text(), QString("1.1.0.0"));
     QCOMPARE(Form1->SpeedButton1->Text(), QString("OK"));
     QCOMPARE(Form1->Label3->cursor().shape(), Qt::PointingHandCursor);
@@ -255,7 +255,7 @@ class AboutTests : public QObject {
       QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
     }
     QCOMPARE(FOpened.size(), opened);
-    for (const QUrl& url : FOpened) QCOMPARE(url, ProductPageUrl());
+    for (const QUrl& url : FOpened) QCOMPARE(url, QUrl("https://example.org/x/page.html"));
     QVERIFY(Form1->isVisible());
   }
 };
