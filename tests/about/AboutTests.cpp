@@ -222,37 +222,48 @@ class AboutTests : public QObject {
     QTRY_COMPARE(Form1->geometry().topLeft(), client);
   }
 
+  // The clicks: each a press in the middle of the element and a release, in the middle or
+  // at release (relative to the element's top left corner) when given; a double click is
+  // sent through the window, so that Qt itself makes the second press a double click.
   void linkOpensOnEachClick_data() {
-    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<std::optional<QPoint>>("release");
     QTest::addColumn<int>("opened");
-    QTest::newRow("two primary clicks on the link") << "link" << 2;
-    QTest::newRow("quick double click on the link") << "double" << 2;
-    QTest::newRow("secondary click on the link") << "secondary" << 0;
-    QTest::newRow("release outside the link") << "outside" << 0;
-    QTest::newRow("click on the title") << "title" << 0;
-    QTest::newRow("click on the picture") << "picture" << 0;
+    const int primary = Qt::LeftButton, secondary = Qt::RightButton;
+    const std::optional<QPoint> inside;
+    QTest::newRow("two primary clicks on the link")
+        << "Label3" << primary << 2 << false << inside << 2;
+    QTest::newRow("quick double click on the link")
+        << "Label3" << primary << 1 << true << inside << 2;
+    QTest::newRow("secondary click on the link")
+        << "Label3" << secondary << 1 << false << inside << 0;
+    QTest::newRow("release outside the link")
+        << "Label3" << primary << 1 << false << std::optional(QPoint(-20, -20)) << 0;
+    QTest::newRow("click on the title") << "Label1" << primary << 1 << false << inside << 0;
+    QTest::newRow("click on the picture") << "Image1" << primary << 1 << false << inside << 0;
   }
   void linkOpensOnEachClick() {
-    QFETCH(QString, where);
+    QFETCH(QString, element);
+    QFETCH(int, button);
+    QFETCH(int, clicks);
+    QFETCH(bool, doubleClick);
+    QFETCH(std::optional<QPoint>, release);
     QFETCH(int, opened);
     QVERIFY(ShowAbout());
-    QWidget* link = Form1->Label3;
-    const QPoint inside = link->rect().center();
-    if (where == "link") {
-      QTest::mouseClick(link, Qt::LeftButton, {}, inside);
-      QTest::mouseClick(link, Qt::LeftButton, {}, inside);
-    } else if (where == "double") {
-      // Through the window, so that Qt itself makes the second press a double click.
-      QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, {}, link->mapTo(Form1, inside));
-    } else if (where == "secondary") {
-      QTest::mouseClick(link, Qt::RightButton, {}, inside);
-    } else if (where == "outside") {
-      QTest::mousePress(link, Qt::LeftButton, {}, inside);
-      QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, -20));
-    } else {
-      QWidget* other = where == "title" ? static_cast<QWidget*>(Form1->Label1)
-                                        : static_cast<QWidget*>(Form1->Image1);
-      QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    auto* clicked = Form1->findChild<QWidget*>(element);
+    QVERIFY(clicked);
+    const QPoint middle = clicked->rect().center();
+    const auto pressed = Qt::MouseButton(button);
+    for (int click = 0; click < clicks; ++click) {
+      if (doubleClick) {
+        QTest::mouseDClick(Form1->windowHandle(), pressed, {}, clicked->mapTo(Form1, middle));
+      } else {
+        QTest::mousePress(clicked, pressed, {}, middle);
+        QTest::mouseRelease(clicked, pressed, {}, release.value_or(middle));
+      }
     }
     QCOMPARE(FOpened.size(), opened);
     for (const QUrl& url : FOpened) QCOMPARE(url, QUrl("https://example.org/x/page.html"));
