@@ -26,6 +26,13 @@ int alphaAtFraction(const QString& path, double fraction, double degrees) {
   return alphaAt(picture(path), int(c.x() + r * std::cos(a)), int(c.y() + r * std::sin(a)));
 }
 
+// One row for each ring picture.
+void addRingRows() {
+  QTest::addColumn<QString>("path");
+  QTest::newRow("saturn") << kSaturn;
+  QTest::newRow("uranus") << kUranus;
+}
+
 // The ring's disk is drawn around the globe in its equatorial plane, 2.2 times the globe's
 // radius (the main window's definition): the globe's outline lies at this fraction.
 constexpr double kGlobeFraction = 1 / 2.2;
@@ -79,11 +86,7 @@ void TestAssets::ringClearAtRadius() {
   }
 }
 
-void TestAssets::ringClearInsideTheGlobe_data() {
-  QTest::addColumn<QString>("path");
-  QTest::newRow("saturn") << kSaturn;
-  QTest::newRow("uranus") << kUranus;
-}
+void TestAssets::ringClearInsideTheGlobe_data() { addRingRows(); }
 
 // Where the ring's disk passes through the globe, nothing of the ring may show: every
 // pixel whose square reaches inside the globe's outline (about the picture's centre, the
@@ -176,11 +179,7 @@ void TestAssets::ringMaximum() {
            qPrintable(QString::number(fractionOfHighest)));
 }
 
-void TestAssets::ringIsBlackWhereClear_data() {
-  QTest::addColumn<QString>("path");
-  QTest::newRow("saturn") << kSaturn;
-  QTest::newRow("uranus") << kUranus;
-}
+void TestAssets::ringIsBlackWhereClear_data() { addRingRows(); }
 
 // The corners are clear, and colour at alpha 0 is black, so nothing bleeds
 // in when the picture is filtered premultiplied.
