@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
 #include "WindowManager.h"
-#include "anim/VirtualAnimationTime.h"
 #include "app/BodyCatalogue.h"
 #include "app/ProductPage.h"
 #include "app/Unit1.h"
@@ -47,7 +49,7 @@ class AboutTests : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TVirtualAnimationTime> FTime;
+  std::optional<TProgramWindows> FWindows;
   QList<QUrl> FOpened;
 
   static QPoint CentredOnMain() {
@@ -59,22 +61,13 @@ class AboutTests : public QObject {
 
  private slots:
   void init() {
-    FTime = std::make_unique<TVirtualAnimationTime>();
     FOpened.clear();
     UrlOpenerHook = [this](const QUrl& url) { FOpened << url; };
-    Application->Initialize();
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form1);
-    Application->RealCreateForms();
-    Form2->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    QTRY_VERIFY(Form2->isFullScreen());
+    FWindows.emplace();
   }
   void cleanup() {
-    Application->Terminate();
-    Application->Run();
+    FWindows.reset();
     UrlOpenerHook = nullptr;
-    FTime.reset();
   }
 
   void windowAndElements() {
@@ -85,8 +78,8 @@ class AboutTests : public QObject {
     QVERIFY(!(Form1->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(Form1->Label1->Text(), QString("Heliora 3D"));
     QCOMPARE(Form1->Label2->Text(), QString("Corvindo Com Ltd."));
-    QCOMPARE(Form1->Label3->Text(), ShortFormOf(ProductPageUrl()));
-    QVERIFY(!Form1->Label3->Text().contains("://"));
+    // The product page of these tests is https://example.org/x/page.html (CMakeLists.txt).
+    QCOMPARE(Form1->Label3->Text(), QString("example.org/x/page"));
     QCOMPARE(Form1->Label4->Text(), QString("1.1.0.0"));
     QCOMPARE(Form1->SpeedButton1->Text(), QString("OK"));
     QCOMPARE(Form1->Label3->cursor().shape(), Qt::PointingHandCursor);
@@ -134,8 +127,7 @@ class AboutTests : public QObject {
   }
 
   void gradientFromBottomToTop() {
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(ShowAbout());
     const QImage fill = Form1->grab().toImage();
     const int bottom = fill.height() - 1;
     // Antialiasing-free linear fill: within 2 levels of the stops' colours.
@@ -150,8 +142,7 @@ class AboutTests : public QObject {
   // opaque part is painted is measured in grabs of the window with and without the
   // picture; the tolerance of 1.5 pixels covers the smoothing of the scaled edges.
   void pictureFitsItsBox() {
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(ShowAbout());
     const QImage shown = Form1->grab().toImage();
     Form1->Image1->setVisible(false);
     const QImage bare = Form1->grab().toImage();
@@ -183,10 +174,8 @@ class AboutTests : public QObject {
   }
 
   void placedOnceThenKeepsItsPlace() {
-    Form2->MenuItem6Click(Form2->MenuItem6);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(ShowAbout());
     QTRY_COMPARE(Form1->frameGeometry().topLeft(), CentredOnMain());
-    QTRY_VERIFY(Form1->isActiveWindow());
     const QPoint moved = Form1->pos() + QPoint(-120, 60);
     Form1->move(moved);
     QTRY_COMPARE(Form1->pos(), moved);
@@ -196,12 +185,10 @@ class AboutTests : public QObject {
     Form1->SpeedButton1->click();
     QVERIFY(!Form1->isVisible());
     QTRY_VERIFY(Form2->isActiveWindow());
-    Form2->MenuItem6Click(Form2->MenuItem6);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(ShowAbout());
     QTRY_COMPARE(Form1->geometry().topLeft(), client);
-    Form2->MenuItem6Click(Form2->MenuItem6);
+    QVERIFY(ShowAbout());
     QTRY_COMPARE(Form1->geometry().topLeft(), client);
-    QTRY_VERIFY(Form1->isActiveWindow());
   }
 
   // The window has no close button, but the window manager can still close it (a taskbar's
@@ -216,9 +203,7 @@ class AboutTests : public QObject {
   void closedFromOutsideThenShownAgain() {
     QFETCH(bool, byWindowManager);
     QFETCH(bool, hides);
-    Form2->MenuItem6Click(Form2->MenuItem6);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QTRY_VERIFY(Form1->isActiveWindow());
+    QVERIFY(ShowAbout());
     QTRY_COMPARE(Form1->frameGeometry().topLeft(), CentredOnMain());
     const QPoint client = Form1->geometry().topLeft();
     if (byWindowManager) {
@@ -233,50 +218,58 @@ class AboutTests : public QObject {
       QVERIFY(Form1->isVisible());
     }
     QVERIFY(Form2->isVisible());
-    Form2->MenuItem6Click(Form2->MenuItem6);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QTRY_VERIFY(Form1->isActiveWindow());
+    QVERIFY(ShowAbout());
     QTRY_COMPARE(Form1->geometry().topLeft(), client);
   }
 
+  // The clicks: each a press in the middle of the element and a release, in the middle or
+  // at release (relative to the element's top left corner) when given; a double click is
+  // sent through the window, so that Qt itself makes the second press a double click.
   void linkOpensOnEachClick_data() {
-    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<std::optional<QPoint>>("release");
     QTest::addColumn<int>("opened");
-    QTest::newRow("two primary clicks on the link") << "link" << 2;
-    QTest::newRow("quick double click on the link") << "double" << 2;
-    QTest::newRow("secondary click on the link") << "secondary" << 0;
-    QTest::newRow("release outside the link") << "outside" << 0;
-    QTest::newRow("click on the title") << "title" << 0;
-    QTest::newRow("click on the picture") << "picture" << 0;
+    const int primary = Qt::LeftButton, secondary = Qt::RightButton;
+    const std::optional<QPoint> inside;
+    QTest::newRow("two primary clicks on the link")
+        << "Label3" << primary << 2 << false << inside << 2;
+    QTest::newRow("quick double click on the link")
+        << "Label3" << primary << 1 << true << inside << 2;
+    QTest::newRow("secondary click on the link")
+        << "Label3" << secondary << 1 << false << inside << 0;
+    QTest::newRow("release outside the link")
+        << "Label3" << primary << 1 << false << std::optional(QPoint(-20, -20)) << 0;
+    QTest::newRow("click on the title") << "Label1" << primary << 1 << false << inside << 0;
+    QTest::newRow("click on the picture") << "Image1" << primary << 1 << false << inside << 0;
   }
   void linkOpensOnEachClick() {
-    QFETCH(QString, where);
+    QFETCH(QString, element);
+    QFETCH(int, button);
+    QFETCH(int, clicks);
+    QFETCH(bool, doubleClick);
+    QFETCH(std::optional<QPoint>, release);
     QFETCH(int, opened);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QWidget* link = Form1->Label3;
-    const QPoint inside = link->rect().center();
-    if (where == "link") {
-      QTest::mouseClick(link, Qt::LeftButton, {}, inside);
-      QTest::mouseClick(link, Qt::LeftButton, {}, inside);
-    } else if (where == "double") {
-      // Through the window, so that Qt itself makes the second press a double click.
-      QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, {}, link->mapTo(Form1, inside));
-    } else if (where == "secondary") {
-      QTest::mouseClick(link, Qt::RightButton, {}, inside);
-    } else if (where == "outside") {
-      QTest::mousePress(link, Qt::LeftButton, {}, inside);
-      QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, -20));
-    } else {
-      QWidget* other = where == "title" ? static_cast<QWidget*>(Form1->Label1)
-                                        : static_cast<QWidget*>(Form1->Image1);
-      QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    QVERIFY(ShowAbout());
+    auto* clicked = Form1->findChild<QWidget*>(element);
+    QVERIFY(clicked);
+    const QPoint middle = clicked->rect().center();
+    const auto pressed = Qt::MouseButton(button);
+    for (int click = 0; click < clicks; ++click) {
+      if (doubleClick) {
+        QTest::mouseDClick(Form1->windowHandle(), pressed, {}, clicked->mapTo(Form1, middle));
+      } else {
+        QTest::mousePress(clicked, pressed, {}, middle);
+        QTest::mouseRelease(clicked, pressed, {}, release.value_or(middle));
+      }
     }
     QCOMPARE(FOpened.size(), opened);
-    for (const QUrl& url : FOpened) QCOMPARE(url, ProductPageUrl());
+    for (const QUrl& url : FOpened) QCOMPARE(url, QUrl("https://example.org/x/page.html"));
     QVERIFY(Form1->isVisible());
   }
 };
 
-QTEST_MAIN(AboutTests)
+HELIORA_TEST_CLASS(AboutTests)
 #include "AboutTests.moc"

@@ -3,7 +3,7 @@
 
 #include "ManualTicks.h"
 #include "Recorder.h"
-#include "Suites.h"
+#include "TestRegistry.h"
 #include "anim/AnimateFloat.h"
 #include "anim/FloatAnimation.h"
 #include "scene/Control3D.h"
@@ -146,9 +146,6 @@ void AnimateFloatTest::tinyDurationJumpsAndLeavesNoChild() {
   QVERIFY(!clock.Clock.TimerActive());
 }
 
-int RunAnimateFloatTest(int argc, char** argv) {
-  AnimateFloatTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+HELIORA_TEST_CLASS(AnimateFloatTest)
 
 #include "AnimateFloatTest.moc"

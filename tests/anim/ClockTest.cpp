@@ -3,7 +3,7 @@
 
 #include "ManualTicks.h"
 #include "Recorder.h"
-#include "Suites.h"
+#include "TestRegistry.h"
 #include "anim/AnimationClock.h"
 #include "anim/FloatAnimation.h"
 #include "anim/VirtualAnimationTime.h"
@@ -176,9 +176,6 @@ void ClockTest::mostRecentlyStartedAdvancesFirst() {
   QCOMPARE(three.Element.Writes, writeOrder);
 }
 
-int RunClockTest(int argc, char** argv) {
-  ClockTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+HELIORA_TEST_CLASS(ClockTest)
 
 #include "ClockTest.moc"

@@ -3,7 +3,7 @@
 
 #include "ManualTicks.h"
 #include "Recorder.h"
-#include "Suites.h"
+#include "TestRegistry.h"
 #include "anim/FloatAnimation.h"
 #include "scene/Control3D.h"
 
@@ -237,9 +237,6 @@ void FloatAnimationTest::stopWritesStopValue() {
   QVERIFY(one.Element.Writes.isEmpty());
 }
 
-int RunFloatAnimationTest(int argc, char** argv) {
-  FloatAnimationTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+HELIORA_TEST_CLASS(FloatAnimationTest)
 
 #include "FloatAnimationTest.moc"

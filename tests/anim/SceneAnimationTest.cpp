@@ -6,7 +6,7 @@
 
 #include "ManualTicks.h"
 #include "SpinScene.h"
-#include "Suites.h"
+#include "TestRegistry.h"
 #include "anim/FloatAnimation.h"
 #include "scene/Control3D.h"
 
@@ -225,9 +225,6 @@ void SceneAnimationTest::stillSceneWakesNothing() {
   QCOMPARE(scene.Redraws, redraws);
 }
 
-int RunSceneAnimationTest(int argc, char** argv) {
-  SceneAnimationTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+HELIORA_TEST_CLASS(SceneAnimationTest)
 
 #include "SceneAnimationTest.moc"

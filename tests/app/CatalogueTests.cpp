@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "Suites.h"
+#include "TestRegistry.h"
 #include "app/BodyCatalogue.h"
 
 // The expected texts are written here with the signs themselves (UTF-8), the catalogue
@@ -138,9 +138,6 @@ class CatalogueTests : public QObject {
   }
 };
 
-int RunCatalogueTests(int argc, char** argv) {
-  CatalogueTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(CatalogueTests)
 
 #include "CatalogueTests.moc"

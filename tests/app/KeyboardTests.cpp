@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <optional>
 
 #include "ProgramWindows.h"
-#include "Suites.h"
-#include "anim/VirtualAnimationTime.h"
+#include "TestRegistry.h"
 #include "app/BodyCatalogue.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -26,16 +26,6 @@ void Press(int key, Qt::KeyboardModifiers modifiers = {}) {
   QTest::keyClick(Form2->windowHandle(), Qt::Key(key), modifiers);
 }
 
-// Opens the context menu as the user does, with a right click on the middle of the view.
-QMenu* OpenMenuByRightClick() {
-  QWidget* view = Form2->Viewport3D1;
-  QTest::mouseClick(Form2->windowHandle(), Qt::RightButton, {},
-                    view->mapTo(Form2, view->rect().center()));
-  QMenu* menu = Form2->PopupMenu1->OpenMenu();
-  if (menu && !QTest::qWaitForWindowExposed(menu)) return nullptr;
-  return menu;
-}
-
 // The name of the focused widget, or "none".
 QString Focused() {
   QWidget* focus = QApplication::focusWidget();
@@ -48,19 +38,14 @@ class KeyboardTests : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TVirtualAnimationTime> FTime;
+  std::optional<TProgramWindows> FWindows;
 
  private slots:
   void init() {
-    FTime = std::make_unique<TVirtualAnimationTime>();
-    ShowProgramWindows();
-    QTRY_VERIFY(Form2->isActiveWindow());
-    FTime->Advance(3.5);  // the camera approach is over
+    FWindows.emplace();
+    FWindows->Time().Advance(3.5);  // the camera approach is over
   }
-  void cleanup() {
-    EndProgramWindows();
-    FTime.reset();
-  }
+  void cleanup() { FWindows.reset(); }
 
   // Focus runs through the fourteen buttons in their tab order, Europa first and Earth
   // last, then starts again; Shift+Tab goes back. The window gives the first of them the
@@ -124,7 +109,7 @@ class KeyboardTests : public QObject {
     QFETCH(QString, item);
     QFETCH(bool, namesShown);
     QFETCH(bool, tableShown);
-    QMenu* menu = OpenMenuByRightClick();
+    QMenu* menu = OpenContextMenu();
     QVERIFY(menu);
     for (int key : keys) QTest::keyClick(menu, Qt::Key(key));
     QVERIFY(menu->activeAction());
@@ -139,7 +124,7 @@ class KeyboardTests : public QObject {
   }
 
   void escapeClosesTheMenuAndRunsNothing() {
-    QMenu* menu = OpenMenuByRightClick();
+    QMenu* menu = OpenContextMenu();
     QVERIFY(menu);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -195,9 +180,6 @@ class KeyboardTests : public QObject {
   }
 };
 
-int RunKeyboardTests(int argc, char** argv) {
-  KeyboardTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(KeyboardTests)
 
 #include "KeyboardTests.moc"

@@ -1,8 +1,9 @@
 #include <QTest>
-#include <memory>
+#include <optional>
 
-#include "BuiltWindows.h"
-#include "Suites.h"
+#include "ProgramWindows.h"
+#include "TablePlacement.h"
+#include "TestRegistry.h"
 #include "anim/AnimationClock.h"
 #include "anim/FloatAnimation.h"
 #include "app/BodyCatalogue.h"
@@ -26,10 +27,11 @@
 class MainWindowTests : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TBuiltWindows> FWindows;
+  // Created, not shown, with the animation clock's time standing still.
+  std::optional<TProgramWindows> FWindows;
 
  private slots:
-  void initTestCase() { FWindows = std::make_unique<TBuiltWindows>(); }
+  void initTestCase() { FWindows.emplace(TProgramWindows::TShow::Nothing); }
   void cleanupTestCase() { FWindows.reset(); }
 
   void creationHandlerPreparesTheFirstState() {
@@ -63,26 +65,22 @@ class MainWindowTests : public QObject {
     QCOMPARE(Form2->FloatAnimation1->StopValue, -360.0f);
   }
 
+  // The view's width alone places the table, whatever the window's: the columns mirror
+  // each other about the view's centre line, half pixels of odd widths kept, and a view
+  // narrower than the table is not clamped.
   void resizeHandlerPlacesTheTable_data() {
     QTest::addColumn<int>("width");
-    QTest::addColumn<float>("labelX");
-    QTest::addColumn<float>("valueX");
-    QTest::newRow("first size") << 1044 << 315.0f << 529.0f;
-    QTest::newRow("full HD screen") << 1920 << 753.0f << 967.0f;
-    QTest::newRow("odd width keeps the fraction") << 1045 << 315.5f << 529.5f;
-    QTest::newRow("narrow, not clamped") << 400 << -7.0f << 207.0f;
-    QTest::newRow("no width") << 0 << -207.0f << 7.0f;
+    QTest::newRow("first size") << 1044;
+    QTest::newRow("full HD screen") << 1920;
+    QTest::newRow("odd width keeps the fraction") << 1045;
+    QTest::newRow("narrow, not clamped") << 400;
+    QTest::newRow("no width") << 0;
   }
   void resizeHandlerPlacesTheTable() {
     QFETCH(int, width);
-    QFETCH(float, labelX);
-    QFETCH(float, valueX);
     Form2->Viewport3D1->resize(width, 829);
     Form2->FormResize(Form2);
-    QCOMPARE(Form2->Text1->Position.X(), labelX);
-    QCOMPARE(Form2->Text2->Position.X(), valueX);
-    QCOMPARE(Form2->Text1->Position.Y(), 40.0f);
-    QCOMPARE(Form2->Text2->Position.Y(), 40.0f);
+    VerifyTablePlaced();
   }
 
   void buttonsShowTheirBodies_data() {
@@ -187,9 +185,6 @@ class MainWindowTests : public QObject {
   }
 };
 
-int RunMainWindowTests(int argc, char** argv) {
-  MainWindowTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(MainWindowTests)
 
 #include "MainWindowTests.moc"

@@ -6,23 +6,25 @@
 
 #include "ModalHand.h"
 #include "ProgramWindows.h"
-#include "WindowManager.h"
+#include "TestRegistry.h"
 #include "app/Unit2.h"
 #include "ui/Application.h"
 
 class MissingOpenGLTests : public QObject {
   Q_OBJECT
 
- private slots:
-  void initTestCase() { WaitForWindowManager(); }
+ public:
+  // Before the first OpenGL context: Mesa's drivers then offer OpenGL 3.0 at most.
+  static void initMain() { qputenv("MESA_GL_VERSION_OVERRIDE", "3.0"); }
 
+ private slots:
   void errorBoxSaysWhatIsMissing() {
     QString told;
     ModalHand::Expect<QMessageBox>([&told](QMessageBox& box) {
       told = box.text();
       ModalHand::PressReturn(box);
     });
-    ShowProgramWindows();
+    TProgramWindows windows(TProgramWindows::TShow::MainWindow, TProgramWindows::TClock::Real);
     QTRY_VERIFY_WITH_TIMEOUT(ModalHand::AllAnswered() && !told.isEmpty(), 30000);
     QVERIFY2(told.contains("OpenGL 3.3") && told.contains("OpenGL 3.0"), qPrintable(told));
     // Once only, however often the view is drawn again; the program goes on.
@@ -31,16 +33,9 @@ class MissingOpenGLTests : public QObject {
     QTest::qWait(500);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(Form2->isVisible());
-    EndProgramWindows();
   }
 };
 
-int main(int argc, char** argv) {
-  // Before the first OpenGL context: Mesa's drivers then offer OpenGL 3.0 at most.
-  qputenv("MESA_GL_VERSION_OVERRIDE", "3.0");
-  QApplication app(argc, argv);
-  MissingOpenGLTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(MissingOpenGLTests)
 
 #include "MissingOpenGLTests.moc"

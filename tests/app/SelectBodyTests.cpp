@@ -1,8 +1,8 @@
 #include <QTest>
-#include <memory>
+#include <optional>
 
-#include "BuiltWindows.h"
-#include "Suites.h"
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
 #include "app/BodyCatalogue.h"
 #include "app/Unit2.h"
 #include "scene/Camera.h"
@@ -29,10 +29,11 @@ QVector3D RigAngles() {
 class SelectBodyTests : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TBuiltWindows> FWindows;
+  // Created, not shown, with the animation clock's time standing still.
+  std::optional<TProgramWindows> FWindows;
 
  private slots:
-  void initTestCase() { FWindows = std::make_unique<TBuiltWindows>(); }
+  void initTestCase() { FWindows.emplace(TProgramWindows::TShow::Nothing); }
   void cleanupTestCase() { FWindows.reset(); }
 
   // Angles as the rig reads them back, reduced into [0, 360): -5 reads 355, -97 reads 263.
@@ -143,9 +144,6 @@ class SelectBodyTests : public QObject {
   }
 };
 
-int RunSelectBodyTests(int argc, char** argv) {
-  SelectBodyTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(SelectBodyTests)
 
 #include "SelectBodyTests.moc"

@@ -7,8 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "BuiltWindows.h"
-#include "Suites.h"
+#include "FocusChain.h"
+#include "ProgramWindows.h"
+#include "TablePlacement.h"
+#include "TestRegistry.h"
 #include "anim/VirtualAnimationTime.h"
 #include "app/ProgramIcon.h"
 #include "app/Unit1.h"
@@ -30,21 +32,12 @@ namespace {
 // runs inside the event loop once the main window is up, then the loop ends.
 void RunProgram(const std::function<void()>& whileRunning) {
   TVirtualAnimationTime time;
-  Application->Initialize();
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form1);
+  RequestProgramWindows();
   QTimer::singleShot(0, [&] {
     const auto end = qScopeGuard([] { Application->Terminate(); });
     whileRunning();
   });
   Application->Run();
-}
-
-// The data table's columns meet at the view's vertical centre line.
-void VerifyTablePlaced() {
-  const float half = static_cast<float>(Form2->Viewport3D1->width()) / 2;
-  QCOMPARE(Form2->Text1->Position.X(), half - 207);
-  QCOMPARE(Form2->Text2->Position.X(), half + 7);
 }
 
 }  // namespace
@@ -54,10 +47,9 @@ class StartUpTests : public QObject {
 
  private slots:
   void creationPlacesTheTableAtTheFirstWidth() {
-    TBuiltWindows windows;
+    const TProgramWindows windows(TProgramWindows::TShow::Nothing);
     QCOMPARE(Form2->Viewport3D1->width(), 1044);
-    QCOMPARE(Form2->Text1->Position.X(), 315.0f);
-    QCOMPARE(Form2->Text2->Position.X(), 529.0f);
+    VerifyTablePlaced();
     QVERIFY(!Form2->isVisible());
     QVERIFY(!Form1->isVisible());
     QCOMPARE(Application->MainForm(), static_cast<TForm*>(Form2));
@@ -111,7 +103,7 @@ class StartUpTests : public QObject {
   }
 
   void focusRunsFromEuropaToEarth() {
-    TBuiltWindows windows;
+    const TProgramWindows windows(TProgramWindows::TShow::Nothing);
     QStringList expected;
     for (int number = 14; number >= 1; --number) expected << QString("Button%1").arg(number);
     QCOMPARE(FocusChain(*Form2), expected);
@@ -147,9 +139,6 @@ class StartUpTests : public QObject {
   }
 };
 
-int RunStartUpTests(int argc, char** argv) {
-  StartUpTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(StartUpTests)
 
 #include "StartUpTests.moc"

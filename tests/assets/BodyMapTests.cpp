@@ -50,8 +50,7 @@ void TestAssets::mapEdgeStepsAreUsual() {
   QCOMPARE(map.size(), QSize(kW, kH));
   std::vector<double> steps;
   for (int x = 0; x + 1 < kW; x += 7) steps.push_back(columnDifference(map, x, x + 1));
-  std::nth_element(steps.begin(), steps.begin() + long(steps.size() / 2), steps.end());
-  const double usual = steps[steps.size() / 2];
+  const double usual = median(steps);
   for (int x = kW - 3; x <= kW + 1; ++x) {
     const double step = columnDifference(map, x % kW, (x + 1) % kW);
     QVERIFY2(step <= 1.5 * usual + 0.5,
@@ -61,13 +60,27 @@ void TestAssets::mapEdgeStepsAreUsual() {
 
 void TestAssets::mapPolesAreUniform_data() { addMapRows(); }
 
-// The top and bottom rows each show a single point, a pole.
+// The top and bottom rows each show a single point, a pole: each row is one colour (within
+// 3 levels), and that colour belongs to the map around the pole: from the pole's row to the
+// next the map changes no more than it usually does from one row to the next. The usual
+// step is the median over the picture of the steps between neighbouring rows; twice it,
+// plus 4 levels for the maps whose rows hardly change, is allowed. A pole evened to a
+// colour of its own, or evened alone with the whole detail of the rows beside it left
+// there, shows as a larger step: a dot at the pole, where the globe's triangles meet.
 void TestAssets::mapPolesAreUniform() {
   QFETCH(int, bodyIndex);
   const QImage& map = picture(mapPath(bodyIndex));
-  QVERIFY(!map.isNull());
-  QVERIFY2(rowSpread(map, 0) <= 3, qPrintable(QString::number(rowSpread(map, 0))));
-  QVERIFY2(rowSpread(map, kH - 1) <= 3, qPrintable(QString::number(rowSpread(map, kH - 1))));
+  QCOMPARE(map.size(), QSize(kW, kH));
+  std::vector<double> steps;
+  for (int y = 0; y + 1 < kH; y += 7) steps.push_back(rowDifference(map, y, y + 1));
+  const double usual = median(steps);
+  for (const auto& [pole, next] : {std::pair{0, 1}, std::pair{kH - 1, kH - 2}}) {
+    const double spread = rowSpread(map, pole);
+    QVERIFY2(spread <= 3, qPrintable(QString("row %1: spread %2").arg(pole).arg(spread)));
+    const double step = rowDifference(map, pole, next);
+    QVERIFY2(step <= 2 * usual + 4,
+             qPrintable(QString("row %1: step %2, usual %3").arg(pole).arg(step).arg(usual)));
+  }
 }
 
 // Uranus looks the same as it spins: every row within 4 levels.

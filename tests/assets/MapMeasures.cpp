@@ -1,5 +1,6 @@
 #include "MapMeasures.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 MeanColour meanColour(const QImage& image, const QRect& area) {
@@ -38,6 +39,24 @@ double columnDifference(const QImage& image, int a, int b) {
            std::abs(qBlue(p) - qBlue(q));
   }
   return sum / (3.0 * image.height());
+}
+
+double rowDifference(const QImage& image, int a, int b) {
+  const auto* lineA = reinterpret_cast<const QRgb*>(image.constScanLine(a));
+  const auto* lineB = reinterpret_cast<const QRgb*>(image.constScanLine(b));
+  double sum = 0;
+  for (int x = 0; x < image.width(); ++x) {
+    sum += std::abs(qRed(lineA[x]) - qRed(lineB[x])) +
+           std::abs(qGreen(lineA[x]) - qGreen(lineB[x])) +
+           std::abs(qBlue(lineA[x]) - qBlue(lineB[x]));
+  }
+  return sum / (3.0 * image.width());
+}
+
+double median(std::vector<double> values) {
+  const auto middle = values.begin() + static_cast<long>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
 }
 
 double columnGrey(const QImage& image, int x, int top, int bottom) {

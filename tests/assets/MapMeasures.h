@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <vector>
 
 // Mean of each channel over a rectangle of the picture: red, green, blue.
 struct MeanColour {
@@ -15,6 +16,12 @@ double greyVariance(const QImage& image, const QRect& area);
 
 // Mean absolute difference per channel between two columns, over all rows.
 double columnDifference(const QImage& image, int a, int b);
+
+// Mean absolute difference per channel between two rows, over all columns.
+double rowDifference(const QImage& image, int a, int b);
+
+// The middle value of a non-empty list (the upper of the two middle ones for an even count).
+double median(std::vector<double> values);
 
 // Mean grey level (mean of the channels) of column x over rows [top, bottom).
 double columnGrey(const QImage& image, int x, int top, int bottom);

@@ -26,52 +26,124 @@ int alphaAtFraction(const QString& path, double fraction, double degrees) {
   return alphaAt(picture(path), int(c.x() + r * std::cos(a)), int(c.y() + r * std::sin(a)));
 }
 
-}  // namespace
-
-void TestAssets::ringAlphaAtRadius_data() {
+// One row for each ring picture.
+void addRingRows() {
   QTest::addColumn<QString>("path");
-  QTest::addColumn<double>("fraction");
-  QTest::addColumn<int>("low");
-  QTest::addColumn<int>("high");
-  const struct {
-    const char* name;
-    QString path;
-    double fraction;
-    int low, high;
-  } rows[] = {
-      {"saturn centre", kSaturn, 0.0, 0, 0},
-      {"saturn clear of the globe", kSaturn, 0.5, 0, 0},
-      {"saturn faint inner ring", kSaturn, 0.60, 5, 140},
-      {"saturn main ring", kSaturn, 0.75, 150, 189},
-      {"saturn dark gap", kSaturn, 0.845, 39, 75},
-      {"saturn outer ring", kSaturn, 0.90, 94, 137},
-      {"saturn nearly clear", kSaturn, 0.98, 0, 9},
-      {"saturn hairline", kSaturn, 0.9955, 10, 18},
-      {"saturn rim", kSaturn, 0.9995, 0, 0},
-      {"uranus inside", kUranus, 0.80, 0, 0},
-      {"uranus innermost ringlets", kUranus, 0.811, 30, 67},
-      {"uranus broad band", kUranus, 0.86, 9, 45},
-      {"uranus brightest ringlet", kUranus, 0.885, 60, 74},
-      {"uranus clear gap from", kUranus, 0.9132, 0, 0},
-      {"uranus clear gap", kUranus, 0.93, 0, 0},
-      {"uranus clear gap to", kUranus, 0.9468, 0, 0},
-      {"uranus outermost ring", kUranus, 0.975, 40, 60},
-      {"uranus beyond", kUranus, 0.985, 0, 0},
-  };
-  for (const auto& row : rows)
-    QTest::newRow(row.name) << row.path << row.fraction << row.low << row.high;
+  QTest::newRow("saturn") << kSaturn;
+  QTest::newRow("uranus") << kUranus;
 }
 
-// Checked along eight directions, so both the radius and the centring show.
-void TestAssets::ringAlphaAtRadius() {
+// The ring's disk is drawn around the globe in its equatorial plane, 2.2 times the globe's
+// radius (the main window's definition): the globe's outline lies at this fraction.
+constexpr double kGlobeFraction = 1 / 2.2;
+
+// The mean alpha and the mean premultiplied grey level (what shows over black space) of
+// the band of radii [from, to] about the system's centre, sampled every half pixel of
+// radius along 720 directions.
+struct BandMeans {
+  double alpha = 0, shade = 0;
+};
+BandMeans bandMeans(const QString& path, double from, double to) {
+  const QImage& image = picture(path);
+  const QPointF c = systemCentre(path);
+  BandMeans sum;
+  int count = 0;
+  for (double r = from * kHalf; r <= to * kHalf; r += 0.5) {
+    for (int step = 0; step < 720; ++step) {
+      const double a = step * std::numbers::pi / 360;
+      const QRgb p = image.pixel(int(c.x() + r * std::cos(a)), int(c.y() + r * std::sin(a)));
+      sum.alpha += qAlpha(p);
+      sum.shade += qAlpha(p) * qGray(p) / 255.0;
+      ++count;
+    }
+  }
+  return {sum.alpha / count, sum.shade / count};
+}
+
+}  // namespace
+
+void TestAssets::ringClearAtRadius_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<double>("fraction");
+  QTest::newRow("saturn centre") << kSaturn << 0.0;
+  QTest::newRow("saturn between the globe and the rings") << kSaturn << 0.5;
+  QTest::newRow("saturn rim") << kSaturn << 0.9995;
+  QTest::newRow("uranus inside the rings") << kUranus << 0.80;
+  QTest::newRow("uranus clear gap from") << kUranus << 0.9132;
+  QTest::newRow("uranus clear gap") << kUranus << 0.93;
+  QTest::newRow("uranus clear gap to") << kUranus << 0.9468;
+  QTest::newRow("uranus beyond") << kUranus << 0.985;
+}
+
+// Where there is no ring the picture is clear; checked along eight directions, so both
+// the radius and the centring show.
+void TestAssets::ringClearAtRadius() {
   QFETCH(QString, path);
   QFETCH(double, fraction);
-  QFETCH(int, low);
-  QFETCH(int, high);
   for (int degrees = 0; degrees < 360; degrees += 45) {
     const int alpha = alphaAtFraction(path, fraction, degrees);
-    QVERIFY2(alpha >= low && alpha <= high,
-             qPrintable(QString("alpha %1 at %2 degrees").arg(alpha).arg(degrees)));
+    QVERIFY2(alpha == 0, qPrintable(QString("alpha %1 at %2 degrees").arg(alpha).arg(degrees)));
+  }
+}
+
+void TestAssets::ringClearInsideTheGlobe_data() { addRingRows(); }
+
+// Where the ring's disk passes through the globe, nothing of the ring may show: every
+// pixel whose square reaches inside the globe's outline (about the picture's centre, the
+// globe's place) is clear.
+void TestAssets::ringClearInsideTheGlobe() {
+  QFETCH(QString, path);
+  const QImage& image = picture(path);
+  const double r = kGlobeFraction * kHalf;
+  int opaque = 0;
+  QPoint first;
+  for (int y = int(kHalf - r) - 1; y <= int(kHalf + r) + 1; ++y) {
+    for (int x = int(kHalf - r) - 1; x <= int(kHalf + r) + 1; ++x) {
+      // The pixel's nearest point to the centre.
+      const double dx = std::max({kHalf - (x + 1), 0.0, x - kHalf});
+      const double dy = std::max({kHalf - (y + 1), 0.0, y - kHalf});
+      if (std::hypot(dx, dy) >= r || alphaAt(image, x, y) == 0) continue;
+      if (opaque++ == 0) first = {x, y};
+    }
+  }
+  QVERIFY2(opaque == 0, qPrintable(QString("%1 pixels not clear, the first at %2, %3")
+                                       .arg(opaque)
+                                       .arg(first.x())
+                                       .arg(first.y())));
+}
+
+void TestAssets::ringGapsAreDarkerThanTheirRings_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QPointF>("gap");    // from, to: fractions of the half-width
+  QTest::addColumn<QPointF>("inner");  // the ring inside the gap
+  QTest::addColumn<QPointF>("outer");  // the ring outside it
+  QTest::newRow("saturn Cassini division, between the B and A rings")
+      << kSaturn << QPointF(0.836, 0.855) << QPointF(0.72, 0.83) << QPointF(0.86, 0.965);
+  QTest::newRow("saturn, between the A and F rings")
+      << kSaturn << QPointF(0.972, 0.991) << QPointF(0.86, 0.965) << QPointF(0.9935, 0.9975);
+  QTest::newRow("uranus, between the delta and epsilon rings")
+      << kUranus << QPointF(0.915, 0.945) << QPointF(0.908, 0.9095) << QPointF(0.952, 0.976);
+}
+
+// A gap shows as a gap: less opaque and darker over the sky than the rings on either side
+// of it, by a margin that stays visible (at most two thirds of each).
+void TestAssets::ringGapsAreDarkerThanTheirRings() {
+  QFETCH(QString, path);
+  QFETCH(QPointF, gap);
+  QFETCH(QPointF, inner);
+  QFETCH(QPointF, outer);
+  const BandMeans inGap = bandMeans(path, gap.x(), gap.y());
+  for (const QPointF ring : {inner, outer}) {
+    const BandMeans beside = bandMeans(path, ring.x(), ring.y());
+    const QString text = QString("gap alpha %1, shade %2; ring %3 to %4: alpha %5, shade %6")
+                             .arg(inGap.alpha)
+                             .arg(inGap.shade)
+                             .arg(ring.x())
+                             .arg(ring.y())
+                             .arg(beside.alpha)
+                             .arg(beside.shade);
+    QVERIFY2(inGap.alpha <= beside.alpha * 2 / 3, qPrintable(text));
+    QVERIFY2(inGap.shade <= beside.shade * 2 / 3, qPrintable(text));
   }
 }
 
@@ -107,11 +179,7 @@ void TestAssets::ringMaximum() {
            qPrintable(QString::number(fractionOfHighest)));
 }
 
-void TestAssets::ringIsBlackWhereClear_data() {
-  QTest::addColumn<QString>("path");
-  QTest::newRow("saturn") << kSaturn;
-  QTest::newRow("uranus") << kUranus;
-}
+void TestAssets::ringIsBlackWhereClear_data() { addRingRows(); }
 
 // The corners are clear, and colour at alpha 0 is black, so nothing bleeds
 // in when the picture is filtered premultiplied.

@@ -45,11 +45,6 @@ double greyBetween(const QImage& sky, double x, double y) {
          (1 - fx) * fy * greyAt(sky, x0, y0 + 1) + fx * fy * greyAt(sky, x0 + 1, y0 + 1);
 }
 
-double median(std::vector<double> v) {
-  std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-  return v[v.size() / 2];
-}
-
 // Around a point, on circles of radius 15..90 px: the median change from one
 // pixel to the next along the circle, over the same along the radius.
 double tangentialOverRadial(const QImage& sky, QPointF centre) {

@@ -13,8 +13,12 @@ class TestAssets : public QObject {
   void opaquePicturesHaveNoTransparency();
 
   // RingPictureTests.cpp
-  void ringAlphaAtRadius_data();
-  void ringAlphaAtRadius();
+  void ringClearAtRadius_data();
+  void ringClearAtRadius();
+  void ringClearInsideTheGlobe_data();
+  void ringClearInsideTheGlobe();
+  void ringGapsAreDarkerThanTheirRings_data();
+  void ringGapsAreDarkerThanTheirRings();
   void ringMaximum_data();
   void ringMaximum();
   void ringIsBlackWhereClear_data();

@@ -1,5 +1,4 @@
-#include <QTest>
-
 #include "TestAssets.h"
+#include "TestRegistry.h"
 
-QTEST_GUILESS_MAIN(TestAssets)
+HELIORA_TEST_CLASS(TestAssets)

@@ -11,9 +11,12 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 
 #include "LoopWatchdog.h"
-#include "Suites.h"
+#include "ProgramWindows.h"
+#include "TablePlacement.h"
+#include "TestRegistry.h"
 #include "anim/FloatAnimation.h"
 #include "anim/VirtualAnimationTime.h"
 #include "app/BodyCatalogue.h"
@@ -37,33 +40,51 @@ void LeaveFullScreen() {
   QTRY_COMPARE(Form2->size(), QSize(1044, 829));
 }
 
+// What a switch of the context menu shows or hides.
+enum TSwitched { Spin, Caption, Table };
+
+// Whether it shows: the spin is seen turning the globe over a second of animation time.
+bool Shows(TSwitched switched, TVirtualAnimationTime& time) {
+  switch (switched) {
+    case Spin: {
+      const float before = Form2->Sphere1->RotationAngle.Y();
+      time.Advance(1);
+      return Form2->Sphere1->RotationAngle.Y() != before;
+    }
+    case Caption:
+      return Form2->Label1->Visible();
+    case Table:
+      return Form2->Text1->Visible() && Form2->Text2->Visible();
+  }
+  return false;
+}
+
+TMenuItem* MenuItemCalled(const QString& text) {
+  for (TMenuItem* item : Form2->PopupMenu1->Items()) {
+    if (item->Text() == text) return item;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 class CommandTests : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TVirtualAnimationTime> FTime;
+  std::optional<TProgramWindows> FWindows;
   QStringList FReports;
 
  private slots:
   void init() {
-    FTime = std::make_unique<TVirtualAnimationTime>();
     FReports.clear();
     ErrorReportHook = [this](const QString& message) { FReports << message; };
-    Application->Initialize();
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form1);
-    Application->RealCreateForms();
-    Form2->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    FWindows.emplace();
   }
   void cleanup() {
-    Application->Terminate();
-    Application->Run();
+    FWindows.reset();
     ErrorReportHook = nullptr;
     TSaveDialog::Answer = nullptr;
-    FTime.reset();
   }
 
   void menuOpensWithItemsAndMarks() {
@@ -92,56 +113,67 @@ class CommandTests : public QObject {
     QCOMPARE(Form2->Label1->Visible(), false);
   }
 
+  // The spin goes on from the angle where Auto-rotate stopped it.
   void autoRotateTwiceResumesFromTheAngle() {
-    FTime->Advance(3);
+    FWindows->Time().Advance(3);
     Form2->MenuItem1Click(Form2->MenuItem1);
-    QCOMPARE(Form2->MenuItem1->IsChecked(), false);
     const float stopped = Form2->Sphere1->RotationAngle.Y();
-    FTime->Advance(10);
+    FWindows->Time().Advance(10);
     QCOMPARE(Form2->Sphere1->RotationAngle.Y(), stopped);
     Form2->MenuItem1Click(Form2->MenuItem1);
-    QCOMPARE(Form2->MenuItem1->IsChecked(), true);
-    FTime->Advance(12);
+    FWindows->Time().Advance(12);
     // One turn every 120 s, towards negative angles: 12 s turn it 36 degrees on.
     const float turned = std::fmod(stopped - Form2->Sphere1->RotationAngle.Y() + 360, 360.0f);
     QVERIFY2(std::abs(turned - 36) < 0.5f, qPrintable(QString::number(turned)));
   }
 
-  void showNamesOffKeepsTheNewName() {
-    Form2->MenuItem2Click(Form2->MenuItem2);
-    QCOMPARE(Form2->MenuItem2->IsChecked(), false);
-    QVERIFY(!Form2->Label1->Visible());
-    SelectBody(5);
-    QVERIFY(!Form2->Label1->Visible());
-    QCOMPARE(Form2->Label1->Text(), BodyName(5));
-    Form2->MenuItem2Click(Form2->MenuItem2);
-    QCOMPARE(Form2->MenuItem2->IsChecked(), true);
-    QVERIFY(Form2->Label1->Visible());
+  // The menu's three switches, each chosen right after start, then again once another body
+  // has been chosen: each choice flips the item's mark and what the item shows or hides, the
+  // body chosen in between changes neither, and caption and table always tell of the body
+  // shown, the first body right after start, whether they are shown or not.
+  void switchFlipsItsMarkAndWhatItShows_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("checked");  // the mark after start-up
+    QTest::addColumn<int>("switched");  // what the item shows or hides
+    QTest::newRow("Auto-rotate: the globe's spin") << "Auto-rotate" << true << int(Spin);
+    QTest::newRow("Show names: the caption") << "Show names" << true << int(Caption);
+    QTest::newRow("Show info: the data table") << "Show info" << false << int(Table);
   }
-
-  void showInfoRightAfterStart() {
-    Form2->MenuItem3Click(Form2->MenuItem3);
-    QCOMPARE(Form2->MenuItem3->IsChecked(), true);
-    QVERIFY(Form2->Text1->Visible() && Form2->Text2->Visible());
-    QCOMPARE(Form2->Text1->Text(), FieldLabelText());
-    QCOMPARE(Form2->Text2->Text(), BodyValueText(0));
-    Form2->MenuItem3Click(Form2->MenuItem3);
-    QVERIFY(!Form2->Text1->Visible() && !Form2->Text2->Visible());
+  void switchFlipsItsMarkAndWhatItShows() {
+    QFETCH(QString, item);
+    QFETCH(bool, checked);
+    QFETCH(int, switched);
+    TMenuItem* const menuItem = MenuItemCalled(item);
+    QVERIFY(menuItem);
+    const auto verify = [&](bool on, int body) {
+      QCOMPARE(menuItem->IsChecked(), on);
+      QCOMPARE(Shows(TSwitched(switched), FWindows->Time()), on);
+      QCOMPARE(Form2->Label1->Text(), BodyName(body));
+      QCOMPARE(Form2->Text1->Text(), FieldLabelText());
+      QCOMPARE(Form2->Text2->Text(), BodyValueText(body));
+    };
+    verify(checked, 0);
+    menuItem->OnClick(menuItem);
+    verify(!checked, 0);
+    SelectBody(5);
+    verify(!checked, 5);
+    menuItem->OnClick(menuItem);
+    verify(checked, 5);
   }
 
   void fullScreenOffThenOn() {
-    QTRY_VERIFY(Form2->isFullScreen());
     LeaveFullScreen();
     QCOMPARE(Form2->MenuItem5->IsChecked(), false);
     const QRect area = Form2->screen()->availableGeometry();
     QVERIFY(std::abs(Form2->geometry().center().x() - area.center().x()) <= 1);
-    QCOMPARE(Form2->Text1->Position.X(), 1044 / 2.0f - 200 - 7);
-    QCOMPARE(Form2->Text2->Position.X(), 1044 / 2.0f + 7);
+    QCOMPARE(Form2->Viewport3D1->width(), 1044);
+    VerifyTablePlaced();
     Form2->MenuItem5Click(Form2->MenuItem5);
     QCOMPARE(Form2->MenuItem5->IsChecked(), true);
     QTRY_VERIFY(Form2->isFullScreen());
     QTRY_COMPARE(Form2->size(), Form2->screen()->size());
-    QCOMPARE(Form2->Text1->Position.X(), Form2->width() / 2.0f - 207);
+    QCOMPARE(Form2->Viewport3D1->size(), Form2->size());
+    VerifyTablePlaced();
   }
 
   void screenshotSizesAndCaption_data() {
@@ -200,8 +232,7 @@ class CommandTests : public QObject {
   }
 
   void exitEndsTheLoopWithAboutOpen() {
-    Form2->MenuItem6Click(Form2->MenuItem6);
-    QTRY_VERIFY(Form1->isVisible());
+    QVERIFY(ShowAbout());
     QTimer::singleShot(0, [] { Form2->MenuItem4Click(Form2->MenuItem4); });
     // A loop that Exit does not end fails here after 20 s, not at the function's time limit.
     QVERIFY2(EndsWithin(
@@ -212,9 +243,6 @@ class CommandTests : public QObject {
   }
 };
 
-int RunCommandTests(int argc, char** argv) {
-  CommandTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(CommandTests)
 
 #include "CommandTests.moc"

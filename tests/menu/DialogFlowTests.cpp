@@ -12,10 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "ModalHand.h"
 #include "ProgramWindows.h"
-#include "WindowManager.h"
+#include "QtSettingsFolder.h"
+#include "TestRegistry.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "ui/Application.h"
@@ -58,25 +60,22 @@ class DialogFlowTests : public QObject {
 
  private:
   QList<QUrl> FOpened;
-  QTemporaryDir FConfig;
+  // The animations run on the machine's own time, as for the user.
+  std::optional<TProgramWindows> FWindows;
+
+ public:
+  // The dialog's settings go to a folder of this run's own.
+  static void initMain() { UseQtSettingsFolderOfThisRun(); }
 
  private slots:
-  void initTestCase() {
-    // The user's own Qt settings are left alone, and each run of this program (the display
-    // scales run side by side) has a settings folder of its own: the dialog's settings go
-    // there. Set before Qt first looks for its settings.
-    QVERIFY(FConfig.isValid());
-    qputenv("XDG_CONFIG_HOME", FConfig.path().toLocal8Bit());
-    WaitForWindowManager();
-  }
   void init() {
     FOpened.clear();
     UrlOpenerHook = [this](const QUrl& url) { FOpened << url; };
-    ShowProgramWindows();
+    FWindows.emplace(TProgramWindows::TShow::MainWindow, TProgramWindows::TClock::Real);
   }
   void cleanup() {
     ModalHand::Reset();
-    EndProgramWindows();
+    FWindows.reset();
     UrlOpenerHook = nullptr;
   }
 
@@ -149,7 +148,7 @@ class DialogFlowTests : public QObject {
     QFETCH(bool, settingsExist);
     QTemporaryDir dir;
     const QString path = QSettings(QSettings::UserScope, "QtProject").fileName();
-    QVERIFY2(path.startsWith(FConfig.path()), qPrintable(path));
+    QVERIFY2(path.startsWith(UseQtSettingsFolderOfThisRun()), qPrintable(path));
     QFile::remove(path);
     if (settingsExist) {
       QSettings settings(QSettings::UserScope, "QtProject");
@@ -188,7 +187,7 @@ class DialogFlowTests : public QObject {
   // round; the program is started again for the next round.
   void exitEndsTheProgram() {
     for (int round = 0; round < Rounds(); ++round) {
-      if (round > 0) ShowProgramWindows();
+      if (round > 0) FWindows->Start();
       const bool withAbout = round % 2 == 1;
       QTimer::singleShot(0, [withAbout, round] {
         if (withAbout) {
@@ -212,5 +211,5 @@ class DialogFlowTests : public QObject {
   }
 };
 
-QTEST_MAIN(DialogFlowTests)
+HELIORA_TEST_CLASS(DialogFlowTests)
 #include "DialogFlowTests.moc"

@@ -1,9 +1,10 @@
 // Escape and F11 on the real main window, sent through the window system's routing to
 // whichever element has the focus: each does what the menu's Full screen command does.
 #include <QTest>
+#include <optional>
 
 #include "ProgramWindows.h"
-#include "Suites.h"
+#include "TestRegistry.h"
 #include "app/Unit2.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -12,9 +13,14 @@
 class FullScreenKeyTests : public QObject {
   Q_OBJECT
 
+  // The animations run on the machine's own time, as for the user.
+  std::optional<TProgramWindows> FWindows;
+
  private slots:
-  void init() { ShowProgramWindows(); }
-  void cleanup() { EndProgramWindows(); }
+  void init() {
+    FWindows.emplace(TProgramWindows::TShow::MainWindow, TProgramWindows::TClock::Real);
+  }
+  void cleanup() { FWindows.reset(); }
 
   void keysSwitchFullScreen_data() {
     QTest::addColumn<bool>("startFull");
@@ -43,7 +49,6 @@ class FullScreenKeyTests : public QObject {
     QFETCH(int, modifiers);
     QFETCH(bool, buttonFocused);
     QFETCH(bool, endFull);
-    QTRY_VERIFY(Form2->isFullScreen());
     if (!startFull) {
       Form2->MenuItem5Click(Form2->MenuItem5);
       QTRY_VERIFY(!Form2->isFullScreen());
@@ -60,9 +65,6 @@ class FullScreenKeyTests : public QObject {
   }
 };
 
-int RunFullScreenKeyTests(int argc, char** argv) {
-  FullScreenKeyTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(FullScreenKeyTests)
 
 #include "FullScreenKeyTests.moc"

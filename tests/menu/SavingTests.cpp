@@ -11,7 +11,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "Suites.h"
+#include "TestRegistry.h"
 #include "ui/Bitmap.h"
 #include "ui/ErrorReport.h"
 #include "ui/SaveDialog.h"
@@ -210,9 +210,6 @@ class SavingTests : public QObject {
   }
 };
 
-int RunSavingTests(int argc, char** argv) {
-  SavingTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(SavingTests)
 
 #include "SavingTests.moc"

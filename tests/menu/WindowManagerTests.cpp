@@ -4,12 +4,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <optional>
 
 #include "LoopWatchdog.h"
 #include "ProgramWindows.h"
-#include "Suites.h"
+#include "TestRegistry.h"
 #include "WindowManager.h"
-#include "anim/VirtualAnimationTime.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "ui/Application.h"
@@ -19,24 +19,16 @@ class WindowManagerTests : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TVirtualAnimationTime> FTime;
+  std::optional<TProgramWindows> FWindows;
 
  private slots:
-  void init() {
-    FTime = std::make_unique<TVirtualAnimationTime>();
-    ShowProgramWindows();
-    QTRY_VERIFY(Form2->isFullScreen());
-  }
-  void cleanup() {
-    EndProgramWindows();
-    FTime.reset();
-  }
+  void init() { FWindows.emplace(); }
+  void cleanup() { FWindows.reset(); }
 
   // The close the window manager asks for (a title-bar button, a taskbar's Close, a key of
   // the window manager) ends the running program with both its windows.
   void nativeCloseEndsTheProgram() {
-    Form2->MenuItem6Click(Form2->MenuItem6);
-    QTRY_VERIFY(Form1->isVisible());
+    QVERIFY(ShowAbout());
     AskWindowManagerToClose(*Form2->windowHandle());
     QVERIFY2(EndsWithin(
                  20000, [] { Application->Run(); }, [] { Application->Terminate(); }),
@@ -74,9 +66,6 @@ class WindowManagerTests : public QObject {
   }
 };
 
-int RunWindowManagerTests(int argc, char** argv) {
-  WindowManagerTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(WindowManagerTests)
 
 #include "WindowManagerTests.moc"

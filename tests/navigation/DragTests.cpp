@@ -2,9 +2,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <optional>
 
-#include "ShownWindow.h"
-#include "Suites.h"
+#include "MainWindowInput.h"
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
 #include "app/Unit2.h"
 #include "scene/Camera.h"
 #include "scene/Dummy.h"
@@ -19,10 +21,10 @@ class DragTests : public QObject {
 
  private slots:
   void initTestCase() {
-    FWindow = std::make_unique<TShownWindow>();
-    FWindow->Time.Advance(3.5);  // the camera approach is over
+    FWindows.emplace();
+    FWindows->Time().Advance(3.5);  // the camera approach is over
   }
-  void cleanupTestCase() { FWindow.reset(); }
+  void cleanupTestCase() { FWindows.reset(); }
 
   void init() {
     SelectBody(0);
@@ -203,12 +205,9 @@ class DragTests : public QObject {
     QVERIFY2(std::abs(y - readY) <= tolerance, qPrintable(QString::number(y)));
   }
 
-  std::unique_ptr<TShownWindow> FWindow;
+  std::optional<TProgramWindows> FWindows;
 };
 
-int RunDragTests(int argc, char** argv) {
-  DragTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(DragTests)
 
 #include "DragTests.moc"

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "Suites.h"
+#include "TestRegistry.h"
 #include "ui/PointerInput.h"
 #include "ui/TouchGestures.h"
 
@@ -144,9 +144,6 @@ class PlatformInputTests : public QObject {
   }
 };
 
-int RunPlatformInputTests(int argc, char** argv) {
-  PlatformInputTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(PlatformInputTests)
 
 #include "PlatformInputTests.moc"

@@ -3,9 +3,11 @@
 #include <QStyleHints>
 #include <QTest>
 #include <memory>
+#include <optional>
 
-#include "ShownWindow.h"
-#include "Suites.h"
+#include "MainWindowInput.h"
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
 #include "app/BodyCatalogue.h"
 #include "app/Unit2.h"
 #include "scene/Camera.h"
@@ -29,61 +31,60 @@ class ZoomTests : public QObject {
 
  private slots:
   void initTestCase() {
-    FWindow = std::make_unique<TShownWindow>();
+    FWindows.emplace();
     FTouch.reset(QTest::createTouchDevice());
   }
   void cleanupTestCase() {
-    FWindow.reset();
+    FWindows.reset();
     FTouch.reset();
   }
 
   void init() {
     SelectBody(0);
     Form2->Panel1->SetVisible(true);
-    if (FWindow->Time.Now() >= 3) Form2->Camera1->Position.SetZ(-15);
+    if (FWindows->Time().Now() >= 3) Form2->Camera1->Position.SetZ(-15);
   }
 
   // Runs first, while the camera approach of the start is still under way.
   void zoomDuringTheApproachIsOverwritten() {
-    FWindow->Time.AdvanceTo(1);
+    FWindows->Time().AdvanceTo(1);
     QCOMPARE(CameraZ(), ApproachZ(1));
     SendWheel(kOnView, {0, 120});
     QCOMPARE(CameraZ(), ApproachZ(1) + 2);
-    FWindow->Time.AdvanceTo(1.5);
+    FWindows->Time().AdvanceTo(1.5);
     QCOMPARE(CameraZ(), ApproachZ(1.5));
-    FWindow->Time.AdvanceTo(3.5);
+    FWindows->Time().AdvanceTo(3.5);
     QCOMPARE(CameraZ(), -15.f);
     SendWheel(kOnView, {0, 120});
-    FWindow->Time.Advance(2);
+    FWindows->Time().Advance(2);
     QCOMPARE(CameraZ(), -13.f);
   }
 
+  // angles: the wheel's turns, each as its angle delta (horizontal, vertical) in eighths
+  // of a degree.
   void wheelStepsTheCamera_data() {
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<QList<QPoint>>("angles");
     QTest::addColumn<float>("expectedZ");
-    QTest::newRow("four notches in") << kOnView << QList<int>(4, 120) << -7.f;
-    QTest::newRow("a fifth is dropped") << kOnView << QList<int>(5, 120) << -7.f;
-    QTest::newRow("twelve notches out") << kOnView << QList<int>(12, -120) << -39.f;
-    QTest::newRow("a thirteenth is dropped") << kOnView << QList<int>(13, -120) << -39.f;
-    QTest::newRow("240 is one step") << kOnView << QList<int>{240} << -13.f;
-    QTest::newRow("-120 one step out") << kOnView << QList<int>{-120} << -17.f;
-    QTest::newRow("0 one step out") << kOnView << QList<int>{0} << -17.f;
-    QTest::newRow("over the name caption") << kOnCaption << QList<int>{120} << -13.f;
-    QTest::newRow("over the panel") << kOnPanel << QList<int>{120, 120} << -15.f;
+    const QPoint in(0, 120), out(0, -120);
+    QTest::newRow("four notches in") << kOnView << QList<QPoint>(4, in) << -7.f;
+    QTest::newRow("a fifth is dropped") << kOnView << QList<QPoint>(5, in) << -7.f;
+    QTest::newRow("twelve notches out") << kOnView << QList<QPoint>(12, out) << -39.f;
+    QTest::newRow("a thirteenth is dropped") << kOnView << QList<QPoint>(13, out) << -39.f;
+    QTest::newRow("240 is one step") << kOnView << QList<QPoint>{{0, 240}} << -13.f;
+    QTest::newRow("-120 one step out") << kOnView << QList<QPoint>{out} << -17.f;
+    QTest::newRow("0 one step out") << kOnView << QList<QPoint>{{0, 0}} << -17.f;
+    QTest::newRow("horizontal does nothing") << kOnView << QList<QPoint>{{120, 0}} << -15.f;
+    QTest::newRow("over the name caption") << kOnCaption << QList<QPoint>{in} << -13.f;
+    QTest::newRow("over the panel") << kOnPanel << QList<QPoint>{in, in} << -15.f;
   }
 
   void wheelStepsTheCamera() {
     QFETCH(QPoint, at);
-    QFETCH(QList<int>, deltas);
+    QFETCH(QList<QPoint>, angles);
     QFETCH(float, expectedZ);
-    for (int delta : deltas) SendWheel(at, {0, delta});
+    for (QPoint angle : angles) SendWheel(at, angle);
     QCOMPARE(CameraZ(), expectedZ);
-  }
-
-  void horizontalWheelDoesNothing() {
-    SendWheel(kOnView, {120, 0});
-    QCOMPARE(CameraZ(), -15.f);
   }
 
   // During a drag on the view the view holds the capture, so it also takes the wheel.
@@ -185,13 +186,10 @@ class ZoomTests : public QObject {
     QTest::touchEvent(&MainWindow(), FTouch.get()).release(0, at);
   }
 
-  std::unique_ptr<TShownWindow> FWindow;
+  std::optional<TProgramWindows> FWindows;
   std::unique_ptr<QPointingDevice> FTouch;
 };
 
-int RunZoomTests(int argc, char** argv) {
-  ZoomTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(ZoomTests)
 
 #include "ZoomTests.moc"

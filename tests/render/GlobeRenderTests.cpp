@@ -3,7 +3,7 @@
 
 #include "MeshRayCast.h"
 #include "RenderFixture.h"
-#include "RenderTests.h"
+#include "TestRegistry.h"
 
 namespace {
 
@@ -307,9 +307,6 @@ void TGlobeRenderTests::sameHeightWhateverTheAspect() {
            qPrintable(QString("%1 of %2").arg(height).arg(sphere)));
 }
 
-int RunGlobeRenderTests(int argc, char** argv) {
-  TGlobeRenderTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(TGlobeRenderTests)
 
 #include "GlobeRenderTests.moc"

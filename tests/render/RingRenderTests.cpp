@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "RenderFixture.h"
-#include "RenderTests.h"
+#include "TestRegistry.h"
 
 namespace {
 
@@ -90,9 +90,6 @@ void TRingRenderTests::coverage() {
                           .arg(counted[TLayers::None])));
 }
 
-int RunRingRenderTests(int argc, char** argv) {
-  TRingRenderTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(TRingRenderTests)
 
 #include "RingRenderTests.moc"

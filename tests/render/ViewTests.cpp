@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "RenderFixture.h"
-#include "RenderTests.h"
+#include "TestRegistry.h"
 
 namespace {
 
@@ -268,9 +268,6 @@ void TViewTests::drawsAgainInANewContext() {
   QCOMPARE(view->MakeScreenshot(), before);
 }
 
-int RunViewTests(int argc, char** argv) {
-  TViewTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(TViewTests)
 
 #include "ViewTests.moc"

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "SceneTests.h"
+#include "TestRegistry.h"
 #include "TestScene.h"
 
 namespace {
@@ -127,9 +127,6 @@ void TCameraTests::polesWithUranusTilt() {
            qPrintable(Text(pole)));
 }
 
-int RunCameraTests(int argc, char** argv) {
-  TCameraTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(TCameraTests)
 
 #include "CameraTests.moc"

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <optional>
 
-#include "SceneTests.h"
+#include "TestRegistry.h"
 #include "TestScene.h"
 
 namespace {
@@ -182,9 +182,6 @@ void TDiskMeshTests::frontFacesRunClockwiseOnScreen() {
   }
 }
 
-int RunDiskMeshTests(int argc, char** argv) {
-  TDiskMeshTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(TDiskMeshTests)
 
 #include "DiskMeshTests.moc"

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "SceneTests.h"
+#include "TestRegistry.h"
 #include "TestScene.h"
 #include "scene/Lighting.h"
 
@@ -149,9 +149,6 @@ void TLightingTests::outline() {
   QVERIFY2(std::abs(color.x() - shade) < kTolerance, qPrintable(QString::number(color.x())));
 }
 
-int RunLightingTests(int argc, char** argv) {
-  TLightingTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(TLightingTests)
 
 #include "LightingTests.moc"

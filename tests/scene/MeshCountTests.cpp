@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "SceneTests.h"
+#include "TestRegistry.h"
 #include "scene/Disk.h"
 #include "scene/Sphere.h"
 
@@ -39,9 +39,6 @@ class TMeshCountTests : public QObject {
   }
 };
 
-int RunMeshCountTests(int argc, char** argv) {
-  TMeshCountTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(TMeshCountTests)
 
 #include "MeshCountTests.moc"

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <memory>
 
-#include "SceneTests.h"
+#include "TestRegistry.h"
 #include "TestScene.h"
 
 namespace {
@@ -94,9 +94,6 @@ void TMeshFitTests::meshMatrix() {
            qPrintable(QString("%1 %2 %3").arg(mapped.x()).arg(mapped.y()).arg(mapped.z())));
 }
 
-int RunMeshFitTests(int argc, char** argv) {
-  TMeshFitTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(TMeshFitTests)
 
 #include "MeshFitTests.moc"

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <functional>
 
-#include "SceneTests.h"
+#include "TestRegistry.h"
 #include "TestScene.h"
 #include "scene/Scene3D.h"
 
@@ -71,9 +71,6 @@ void TRedrawTests::requests() {
   QCOMPARE(counted, requests);
 }
 
-int RunRedrawTests(int argc, char** argv) {
-  TRedrawTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(TRedrawTests)
 
 #include "RedrawTests.moc"

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "SceneTests.h"
+#include "TestRegistry.h"
 #include "TestScene.h"
 
 namespace {
@@ -199,9 +199,6 @@ void TRotationTests::turnsAboutOwnTurnedAxis() {
   QVERIFY(Near(angle.Orientation().rotatedVector(QVector3D(1, 0, 0)), expected, 1e-5f));
 }
 
-int RunRotationTests(int argc, char** argv) {
-  TRotationTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(TRotationTests)
 
 #include "RotationTests.moc"

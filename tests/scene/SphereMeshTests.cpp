@@ -2,7 +2,7 @@
 #include <QtMath>
 #include <cmath>
 
-#include "SceneTests.h"
+#include "TestRegistry.h"
 #include "TestScene.h"
 
 namespace {
@@ -200,9 +200,6 @@ void TSphereMeshTests::visibleEquatorFromDistance15() {
   QVERIFY2(std::abs(edges[1].U - 0.946f) < 0.002f, qPrintable(QString::number(edges[1].U)));
 }
 
-int RunSphereMeshTests(int argc, char** argv) {
-  TSphereMeshTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(TSphereMeshTests)
 
 #include "SphereMeshTests.moc"

@@ -12,9 +12,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <QFile>
 #include <QTest>
 
-#include "SoakWindows.h"
-#include "WindowManager.h"
-#include "anim/VirtualAnimationTime.h"
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
 #include "app/Unit2.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -48,8 +47,7 @@ class MemoryTests : public QObject {
 
  private slots:
   void bodySwitchesHoldNoMoreMemory() {
-    TVirtualAnimationTime time;
-    TSoakWindows windows;
+    TProgramWindows windows;
     Form2->SetFullScreen(false);
     // Small frames keep 10 000 of them quick; the button panel still fits.
     Form2->resize(640, 400);
@@ -65,7 +63,7 @@ class MemoryTests : public QObject {
       if (switches % 10 == 0) {
         // The spin's next step draws the new map.
         const int drawn = Form2->Viewport3D1->FramesDrawn();
-        time.AdvanceMs(10);
+        windows.Time().AdvanceMs(10);
         QTRY_VERIFY(Form2->Viewport3D1->FramesDrawn() > drawn);
       }
       if (switches == 100) {
@@ -80,11 +78,6 @@ class MemoryTests : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  WaitForWindowManager();
-  MemoryTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(MemoryTests)
 
 #include "MemoryTests.moc"

@@ -13,7 +13,7 @@
 #include <climits>
 
 #include "ModalHand.h"
-#include "SoakWindows.h"
+#include "WindowState.h"
 #include "anim/VirtualAnimationTime.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"

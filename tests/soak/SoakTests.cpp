@@ -6,10 +6,11 @@
 #include <QTest>
 #include <memory>
 
+#include "ProgramWindows.h"
+#include "QtSettingsFolder.h"
 #include "SoakDriver.h"
-#include "SoakWindows.h"
-#include "Suites.h"
-#include "anim/VirtualAnimationTime.h"
+#include "TestRegistry.h"
+#include "WindowState.h"
 #include "app/Unit2.h"
 #include "ui/Application.h"
 
@@ -30,15 +31,18 @@ int EnvironmentNumber(const char* name, long long fallback) {
 class SoakTests : public QObject {
   Q_OBJECT
 
+ public:
+  // The real save dialogs of the soak keep Qt's settings in a folder of this run's own.
+  static void initMain() { UseQtSettingsFolderOfThisRun(); }
+
  private slots:
   void randomInputKeepsTheWindowWhole() {
     const int events = EnvironmentNumber("HELIORA_SOAK_EVENTS", 10000);
     const auto seed = static_cast<quint32>(EnvironmentNumber("HELIORA_SOAK_SEED", 20261214));
     qInfo("soak: %d events, seed %u (HELIORA_SOAK_SEED replays it)", events, seed);
 
-    TVirtualAnimationTime time;
-    auto windows = std::make_unique<TSoakWindows>();
-    TSoakDriver driver(seed, time);
+    TProgramWindows windows;
+    TSoakDriver driver(seed, windows.Time());
     QSet<QString> elements = ElementSnapshot();
     QStringList batch;
     long long reported = 0;
@@ -56,8 +60,7 @@ class SoakTests : public QObject {
         // Exit was chosen: the program ends, and starts again for the next actions.
         Application->Run();
         QVERIFY2(!Form2, failure("the windows outlived the program").constData());
-        windows.reset();
-        windows = std::make_unique<TSoakWindows>();
+        windows.Start();
         elements = ElementSnapshot();
       }
       if (batch.size() < kBatch && driver.EventsSent() < events) continue;
@@ -75,9 +78,6 @@ class SoakTests : public QObject {
   }
 };
 
-int RunSoakTests(int argc, char** argv) {
-  SoakTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(SoakTests)
 
 #include "SoakTests.moc"

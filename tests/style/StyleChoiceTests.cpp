@@ -2,7 +2,7 @@
 #include <QStyle>
 #include <QTest>
 
-#include "Suites.h"
+#include "TestRegistry.h"
 #include "ui/style/StyleBook.h"
 #include "ui/style/StyleChoice.h"
 #include "ui/style/SystemLook.h"
@@ -123,9 +123,6 @@ class StyleChoiceTests : public QObject {
   }
 };
 
-int RunStyleChoiceTests(int argc, char** argv) {
-  StyleChoiceTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(StyleChoiceTests)
 
 #include "StyleChoiceTests.moc"

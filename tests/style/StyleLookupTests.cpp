@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "Suites.h"
+#include "TestRegistry.h"
 #include "ui/style/StyleBook.h"
 #include "ui/style/StyleLookup.h"
 
@@ -77,9 +77,6 @@ class StyleLookupTests : public QObject {
   }
 };
 
-int RunStyleLookupTests(int argc, char** argv) {
-  StyleLookupTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(StyleLookupTests)
 
 #include "StyleLookupTests.moc"

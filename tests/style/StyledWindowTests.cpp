@@ -2,11 +2,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
-#include <memory>
+#include <optional>
 
-#include "BuiltWindows.h"
 #include "PixelChecks.h"
-#include "Suites.h"
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "ui/Button.h"
@@ -39,7 +39,7 @@ const QPointF kBarePanelPoints[] = {{10, 10}, {128, 150}, {248, 300}, {20, 290}}
 class StyledWindowTests : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TBuiltWindows> FWindows;
+  std::optional<TProgramWindows> FWindows;
   QPalette FSavedPalette;
   QFont FSavedFont;
 
@@ -55,9 +55,7 @@ class StyledWindowTests : public QObject {
   void BuildAndShow(const TSimulatedSystem& system) {
     FWindows.reset();
     SimulateSystem(system);
-    FWindows = std::make_unique<TBuiltWindows>();
-    Form2->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    FWindows.emplace();
   }
 
  private slots:
@@ -215,9 +213,6 @@ class StyledWindowTests : public QObject {
   }
 };
 
-int RunStyledWindowTests(int argc, char** argv) {
-  StyledWindowTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(StyledWindowTests)
 
 #include "StyledWindowTests.moc"

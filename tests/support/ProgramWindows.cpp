@@ -9,28 +9,55 @@
 #include "ui/Menu.h"
 #include "ui/Viewport3D.h"
 
-void ShowProgramWindows() {
-  Application->Initialize();
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form1);
-  Application->RealCreateForms();
-  Form2->Show();
-  Form2->activateWindow();
-  if (!QTest::qWaitForWindowExposed(Form2)) qFatal("the main window was never shown");
+TProgramWindows::TProgramWindows(TShow show, TClock clock) : FShow(show) {
+  if (clock == TClock::Virtual) FTime.emplace();
+  Start();
 }
 
-void EndProgramWindows() {
+TProgramWindows::~TProgramWindows() { End(); }
+
+void TProgramWindows::Start() {
+  RequestProgramWindows();
+  Application->RealCreateForms();
+  if (FShow == TShow::Nothing) return;
+  // What the application's Run does for its main window.
+  Form2->Show();
+  Form2->activateWindow();
+  QVERIFY2(QTest::qWaitForWindowExposed(Form2), "the main window was never shown");
+  QTRY_VERIFY2(Form2->isFullScreen(), "the main window never went full screen");
+  QTRY_VERIFY2(Form2->isActiveWindow(), "the main window never became active");
+}
+
+// Run after Terminate shows nothing; it only destroys the windows.
+void TProgramWindows::End() {
   if (!Form2) return;
   Application->Terminate();
   Application->Run();
 }
 
-void ChooseFromMenu(const QString& text, bool byKeys) {
+void RequestProgramWindows() {
+  Application->Initialize();
+  Application->CreateForm(Form2);
+  Application->CreateForm(Form1);
+}
+
+bool ShowAbout() {
+  Form2->MenuItem6Click(Form2->MenuItem6);
+  return QTest::qWaitForWindowExposed(Form1) && QTest::qWaitForWindowActive(Form1);
+}
+
+QMenu* OpenContextMenu() {
   QWidget* view = Form2->Viewport3D1;
-  const QPoint at = view->mapTo(Form2, view->rect().center());
-  QTest::mouseClick(Form2->windowHandle(), Qt::RightButton, {}, at);
-  QTRY_VERIFY(Form2->PopupMenu1->OpenMenu() && Form2->PopupMenu1->OpenMenu()->isVisible());
+  QTest::mouseClick(Form2->windowHandle(), Qt::RightButton, {},
+                    view->mapTo(Form2, view->rect().center()));
+  if (!QTest::qWaitFor([] { return Form2->PopupMenu1->OpenMenu() != nullptr; })) return nullptr;
   QMenu* menu = Form2->PopupMenu1->OpenMenu();
+  return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+}
+
+void ChooseFromMenu(const QString& text, bool byKeys) {
+  QMenu* menu = OpenContextMenu();
+  QVERIFY2(menu, "the context menu did not open");
   const QList<QAction*> actions = menu->actions();
   QAction* item = nullptr;
   for (QAction* action : actions) {

@@ -1,15 +1,58 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
-// Creates the program's two windows as start-up does, shows the main window and waits
-// until it is on the screen.
-void ShowProgramWindows();
+#include "anim/VirtualAnimationTime.h"
 
-// Opens the main window's context menu with a right click in the middle of the 3D view and
-// chooses the item with the given text, by arrow keys and Return or by a mouse click. The
-// item's command runs from the event loop once the menu has handled the choice.
+class QMenu;
+
+// The program's two windows, the main window (Form2) and the About window (Form1), created
+// as start-up creates them: each built from its definition, then its creation and resize
+// handlers run. Destroying this ends them as the end of a run does, unless Exit already has.
+class TProgramWindows {
+ public:
+  // The main window shown as a run shows it (placed, then full screen, as its definition
+  // says), the test going on once it is on the screen, full screen and active; or the
+  // windows only created, none shown.
+  enum class TShow { MainWindow, Nothing };
+  // The animation clock's time: virtual, standing still from 0 until the test moves it on
+  // (the camera approach of the start then runs only as far as the test advances it); or
+  // the machine's own, with the animations running as they do for the user.
+  enum class TClock { Virtual, Real };
+
+  explicit TProgramWindows(TShow show = TShow::MainWindow, TClock clock = TClock::Virtual);
+  ~TProgramWindows();
+  TProgramWindows(const TProgramWindows&) = delete;
+  TProgramWindows& operator=(const TProgramWindows&) = delete;
+
+  // Creates (and shows) the windows again, once Exit or End has ended them. A failure to
+  // show fails the running test.
+  void Start();
+  // Ends the windows as the end of a run does; nothing when they are gone already.
+  void End();
+
+  // The virtual time (TClock::Virtual only), kept from one Start to the next.
+  TVirtualAnimationTime& Time() { return *FTime; }
+
+ private:
+  TShow FShow;
+  std::optional<TVirtualAnimationTime> FTime;
+};
+
+// Asks for the program's two windows as start-up does before its event loop starts:
+// the main window first, then the About window.
+void RequestProgramWindows();
+
+// Runs the About command as the context menu does; true once the About window is on the
+// screen and active.
+bool ShowAbout();
+
+// Opens the main window's context menu with a right click in the middle of the 3D view, as
+// the user does; the menu once it is on the screen, or null.
+QMenu* OpenContextMenu();
+
+// Opens the context menu and chooses the item with the given text, by arrow keys and
+// Return or by a mouse click. The item's command runs from the event loop once the menu
+// has handled the choice.
 void ChooseFromMenu(const QString& text, bool byKeys);
-
-// Ends the program's windows as the end of a run does; nothing when they are gone already.
-void EndProgramWindows();

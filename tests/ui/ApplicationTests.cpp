@@ -2,8 +2,8 @@
 #include <QTimer>
 
 #include "LoopWatchdog.h"
-#include "Suites.h"
 #include "TestForm.h"
+#include "TestRegistry.h"
 #include "ui/Application.h"
 
 namespace {
@@ -114,9 +114,6 @@ class ApplicationTests : public QObject {
   }
 };
 
-int RunApplicationTests(int argc, char** argv) {
-  ApplicationTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(ApplicationTests)
 
 #include "ApplicationTests.moc"

@@ -1,8 +1,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "Suites.h"
+#include "FocusChain.h"
 #include "TestForm.h"
+#include "TestRegistry.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -155,9 +156,6 @@ class ControlTests : public QObject {
   }
 };
 
-int RunControlTests(int argc, char** argv) {
-  ControlTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(ControlTests)
 
 #include "ControlTests.moc"

@@ -1,8 +1,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "Suites.h"
 #include "TestForm.h"
+#include "TestRegistry.h"
 #include "scene/Disk.h"
 #include "scene/MaterialSource.h"
 #include "ui/Label.h"
@@ -182,9 +182,6 @@ class FormTests : public QObject {
   }
 };
 
-int RunFormTests(int argc, char** argv) {
-  FormTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(FormTests)
 
 #include "FormTests.moc"

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "Suites.h"
 #include "TestForm.h"
+#include "TestRegistry.h"
 #include "ui/ImageList.h"
 
 Q_DECLARE_METATYPE(TSizeF)
@@ -105,9 +105,6 @@ class ImageListTests : public QObject {
   }
 };
 
-int RunImageListTests(int argc, char** argv) {
-  ImageListTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(ImageListTests)
 
 #include "ImageListTests.moc"

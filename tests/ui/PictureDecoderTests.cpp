@@ -1,8 +1,8 @@
 #include <QTest>
 #include <QThread>
 
-#include "Suites.h"
 #include "TestForm.h"
+#include "TestRegistry.h"
 #include "ui/Picture.h"
 #include "ui/PictureDecoder.h"
 
@@ -111,9 +111,6 @@ class PictureDecoderTests : public QObject {
   }
 };
 
-int RunPictureDecoderTests(int argc, char** argv) {
-  PictureDecoderTests tests;
-  return QTest::qExec(&tests, argc, argv);
-}
+HELIORA_TEST_CLASS(PictureDecoderTests)
 
 #include "PictureDecoderTests.moc"

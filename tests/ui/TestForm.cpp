@@ -20,11 +20,3 @@ bool ShowAndExpose(TForm& form) {
   form.Show();
   return QTest::qWaitForWindowExposed(&form);
 }
-
-QStringList FocusChain(QWidget& window) {
-  QStringList names;
-  for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
-    if (w->focusPolicy() & Qt::TabFocus) names << w->objectName();
-  }
-  return names;
-}

@@ -25,6 +25,3 @@ QImage SolidPicture(int width, int height, QColor colour);
 
 // Shows the window and waits until it is on the screen.
 bool ShowAndExpose(TForm& form);
-
-// The names of the widgets that the Tab key visits, in order, starting after window.
-QStringList FocusChain(QWidget& window);

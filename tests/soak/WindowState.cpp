@@ -1,9 +1,5 @@
-#include "SoakWindows.h"
+#include "WindowState.h"
 
-#include <QApplication>
-#include <QTest>
-
-#include "ProgramWindows.h"
 #include "app/BodyCatalogue.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -17,10 +13,6 @@
 #include "ui/Label.h"
 #include "ui/Text.h"
 #include "ui/Viewport3D.h"
-
-TSoakWindows::TSoakWindows() { ShowProgramWindows(); }
-
-TSoakWindows::~TSoakWindows() { EndProgramWindows(); }
 
 namespace {
 

@@ -1,22 +1,14 @@
-#include "ShownWindow.h"
+#include "MainWindowInput.h"
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
 
-#include "ProgramWindows.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "scene/RotationAngle.h"
 #include "ui/Text.h"
-
-TShownWindow::TShownWindow() {
-  ShowProgramWindows();
-  if (!QTest::qWaitForWindowActive(Form2)) qFatal("the main window never became active");
-}
-
-TShownWindow::~TShownWindow() { EndProgramWindows(); }
 
 QWindow& MainWindow() { return *Form2->windowHandle(); }
 

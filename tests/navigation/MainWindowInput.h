@@ -3,22 +3,7 @@
 #include <QPoint>
 #include <QPointF>
 
-#include "anim/VirtualAnimationTime.h"
-
 class QWindow;
-
-// The program's windows created as start-up creates them, the main window shown, with the
-// animation clock on virtual time (the camera approach runs only when a test advances it).
-// Destroying this ends the program's windows again.
-class TShownWindow {
- public:
-  TShownWindow();
-  ~TShownWindow();
-  TShownWindow(const TShownWindow&) = delete;
-  TShownWindow& operator=(const TShownWindow&) = delete;
-
-  TVirtualAnimationTime Time;
-};
 
 // The main window's native window, where test input enters as the window system's would.
 QWindow& MainWindow();

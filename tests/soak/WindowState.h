@@ -3,16 +3,6 @@
 #include <QSet>
 #include <QString>
 
-// The program's two windows created as start-up creates them, the main window shown.
-// Destroying this ends the program's windows (unless Exit already has).
-class TSoakWindows {
- public:
-  TSoakWindows();
-  ~TSoakWindows();
-  TSoakWindows(const TSoakWindows&) = delete;
-  TSoakWindows& operator=(const TSoakWindows&) = delete;
-};
-
 // Every named element of both windows (widgets, components, scene elements), by name and
 // address: equal snapshots mean no element was created or destroyed in between.
 QSet<QString> ElementSnapshot();
