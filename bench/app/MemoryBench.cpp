@@ -1,5 +1,5 @@
 // Peak resident memory of the viewer once it has shown every body, against the floor
-// program's peak plus the bytes of the pictures the viewer then holds decoded: the 14
+// program's peak plus the bytes of the pictures the viewer then holds (as textures): the 14
 // maps, both ring pictures and the background, at 4 bytes per pixel.
 #include <QImageReader>
 
