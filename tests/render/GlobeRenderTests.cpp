@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "MeshRayCast.h"
@@ -29,6 +30,7 @@ struct TPose {
 class TCountedPicture : public TPictureSource {
  public:
   explicit TCountedPicture(QRgb premultiplied) : FPicture(UniformPicture(premultiplied)) {}
+  explicit TCountedPicture(const QImage& picture) : FPicture(picture) {}
   QImage Picture() override {
     ++Decodes;
     FDecoded = true;
@@ -162,18 +164,29 @@ void TGlobeRenderTests::picturesAreUploadedOnceAndKeptWhileReferred() {
 }
 
 // A decoded picture handed to the view is uploaded between frames, band by band, and its
-// decoded copy dropped; the frame that first shows it asks for its pixels no more.
+// decoded copy dropped; the frame that first shows it asks for its pixels no more. The
+// picture (8 MiB) takes two bands: its top half green, its bottom half blue, so a band
+// put in the wrong rows shows north or south of the globe's middle.
 void TGlobeRenderTests::aPictureUploadedAheadIsDrawnWithoutItsPicture() {
-  auto green = std::make_shared<TCountedPicture>(qRgba(0, 200, 0, 255));
-  const TPictureHandle handle(green);
-  green->Picture();
+  QImage halves(1024, 2048, QImage::Format_ARGB32_Premultiplied);
+  halves.fill(qRgba(0, 200, 0, 255));
+  for (int y = 1024; y < 2048; ++y) {
+    std::fill_n(reinterpret_cast<QRgb*>(halves.scanLine(y)), 1024, qRgba(0, 0, 200, 255));
+  }
+  auto counted = std::make_shared<TCountedPicture>(halves);
+  const TPictureHandle handle(counted);
+  counted->Picture();
   F->View().UploadAhead(handle);
-  QTRY_COMPARE(green->Releases, 1);
-  QCOMPARE(green->Decodes, 2);
+  QTRY_COMPARE(counted->Releases, 1);
+  QCOMPARE(counted->Decodes, 2);
   F->Scene().Globe->SetTexture(handle);
   const QImage shot = F->View().MakeScreenshot();
-  QVERIFY(PixelAt(shot, QPoint(shot.width() / 2, shot.height() / 2)).y() > 150);
-  QCOMPARE(green->Decodes, 2);
+  const QPoint centre(shot.width() / 2, shot.height() / 2);
+  const QPoint step(0, shot.height() / 8);
+  const QVector4D north = PixelAt(shot, centre - step), south = PixelAt(shot, centre + step);
+  QVERIFY2(north.y() > 150 && north.z() < 30, qPrintable(Text(north)));
+  QVERIFY2(south.z() > 150 && south.y() < 30, qPrintable(Text(south)));
+  QCOMPARE(counted->Decodes, 2);
 }
 
 // Every fully covered pixel on the centre row and column, and on both diagonals, against
