@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures Heliora 3D against floors measured in the same run and prints one table:
 # launch to first frame (viewer against the floor program), body switches, frame cost,
+# the spinning view's processor time per frame (against the floor program spinning),
 # idle cost and peak memory. Installs what is missing, builds an optimised tree of its
 # own (build-bench/, or HELIORA_BENCH_DIR) and runs every benchmark on a private
 # headless display (Xvfb, openbox, Mesa's software OpenGL). Each benchmark's full
@@ -17,7 +18,7 @@ if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHELIORA_BENCHMARKS=ON
 fi
 cmake --build "$build" --parallel "$(nproc)" \
-  --target heliora3d heliora_floor launch_bench app_bench render_bench
+  --target heliora3d heliora_floor launch_bench app_bench render_bench spin_bench
 echo "bench: built in $((SECONDS - start)) s"
 mkdir -p "$logs"
 
@@ -36,6 +37,7 @@ run launch "$build/bench/launch/launch_bench" 7
 floor_kib=$(sed -n 's/^floor-peak-rss-kib //p' "$logs/launch.log")
 run switch "$build/bench/app/app_bench" switch
 run frame "$build/bench/render/render_bench" --benchmark_filter=Frames
+run spin "$build/bench/spin/spin_bench" 3
 run idle "$build/bench/app/app_bench" idle
 run memory "$build/bench/app/app_bench" memory "$floor_kib"
 echo "bench: measured in $((SECONDS - start)) s"

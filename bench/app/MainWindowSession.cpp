@@ -72,11 +72,11 @@ double TimeToFrame(const std::function<void()>& change) {
   QElapsedTimer clock;
   clock.start();
   QMetaObject::Connection shown;
-  if (view) shown = QObject::connect(view, &QOpenGLWidget::frameSwapped, &loop, &QEventLoop::quit);
+  if (view) shown = QObject::connect(view, &TViewport3D::FrameShown, &loop, &QEventLoop::quit);
   change();
   if (!view) {
     view = Form2->Viewport3D1;
-    shown = QObject::connect(view, &QOpenGLWidget::frameSwapped, &loop, &QEventLoop::quit);
+    shown = QObject::connect(view, &TViewport3D::FrameShown, &loop, &QEventLoop::quit);
   }
   QTimer::singleShot(kFrameTimeoutMs, &loop, [] { qFatal("no frame reached the window"); });
   loop.exec();

@@ -2,8 +2,10 @@
 // frame shows, one lit, textured globe over a background picture, full screen, with the
 // viewer's OpenGL settings (3.3 core, 4 samples per pixel). With the argument "bare" the
 // least Qt OpenGL window at all: the same settings, full screen, a frame that only clears.
+// With "spin" the globe turns as the viewer's does, a whole frame drawn at every tick.
 // With HELIORA_TRACE_FIRST_FRAME set it writes "first frame" to stderr when its first
-// frame reaches the window, as the viewer does.
+// frame reaches the window, and with HELIORA_TRACE_FRAMES set "frame" for each later one,
+// as the viewer's traced build does.
 #include <QApplication>
 #include <QImage>
 #include <QOpenGLFunctions>
@@ -43,13 +45,13 @@ int main(int argc, char** argv) {
   QSurfaceFormat::setDefaultFormat(format);
   QApplication app(argc, argv);
 
-  const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+  const auto mode = [&](const char* name) { return argc > 1 && std::strcmp(argv[1], name) == 0; };
   std::unique_ptr<QOpenGLWidget> view;
-  if (bare) {
+  if (mode("bare")) {
     view = std::make_unique<TBareView>();
   } else {
-    view = std::make_unique<TFloorView>(Decode(":/floor/map.png"),
-                                        Decode(":/floor/background.png"));
+    view = std::make_unique<TFloorView>(Decode(":/floor/map.png"), Decode(":/floor/background.png"),
+                                        mode("spin"));
   }
   if (qEnvironmentVariableIsSet("HELIORA_TRACE_FIRST_FRAME")) {
     QObject::connect(
@@ -59,6 +61,12 @@ int main(int argc, char** argv) {
           std::fflush(stderr);
         },
         Qt::SingleShotConnection);
+  }
+  if (qEnvironmentVariableIsSet("HELIORA_TRACE_FRAMES")) {
+    QObject::connect(view.get(), &QOpenGLWidget::frameSwapped, view.get(), [] {
+      std::fputs("frame\n", stderr);
+      std::fflush(stderr);
+    });
   }
   view->showFullScreen();
   return QApplication::exec();

@@ -66,8 +66,13 @@ void Build(QOpenGLShaderProgram& program, const char* vertex, const char* fragme
 
 }  // namespace
 
-TFloorView::TFloorView(QImage map, QImage background)
-    : FMap(std::move(map)), FBackground(std::move(background)) {}
+TFloorView::TFloorView(QImage map, QImage background, bool spin)
+    : FMap(std::move(map)), FBackground(std::move(background)) {
+  if (!spin) return;
+  connect(&FSpinTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+  FSpinTimer.start(10);
+  FSpinClock.start();
+}
 
 TFloorView::~TFloorView() { ReleaseGL(); }
 
@@ -111,6 +116,7 @@ void TFloorView::paintGL() {
   meshToClip.perspective(45, float(width()) / float(qMax(1, height())), 1, 100);
   meshToClip.lookAt({0, 0, -15}, {0, 0, 0}, {0, 1, 0});
   meshToClip.scale(5);
+  if (FSpinClock.isValid()) meshToClip.rotate(-3.0f * float(FSpinClock.elapsed()) / 1000, 0, 1, 0);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   FGlobeProgram.bind();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions_3_3_Core>
@@ -7,13 +8,16 @@
 #include <QOpenGLTexture>
 #include <QOpenGLVertexArrayObject>
 #include <QOpenGLWidget>
+#include <QTimer>
 #include <memory>
 
 // A full-window OpenGL view: the background picture stretched over it, then one globe
-// with the map, lit from the viewer's side. Pictures are premultiplied ARGB32.
+// with the map, lit from the viewer's side. Pictures are premultiplied ARGB32. When it
+// spins, the globe turns about its axis at the viewer's rate (3 degrees a second) on a
+// 10 ms timer, and every tick asks for a whole new frame.
 class TFloorView : public QOpenGLWidget, private QOpenGLFunctions_3_3_Core {
  public:
-  TFloorView(QImage map, QImage background);
+  TFloorView(QImage map, QImage background, bool spin = false);
   ~TFloorView() override;
 
  protected:
@@ -23,6 +27,8 @@ class TFloorView : public QOpenGLWidget, private QOpenGLFunctions_3_3_Core {
  private:
   void ReleaseGL();
 
+  QTimer FSpinTimer;
+  QElapsedTimer FSpinClock;
   QImage FMap;
   QImage FBackground;
   QOpenGLShaderProgram FGlobeProgram;

@@ -12,12 +12,12 @@
 // Usage: launch_bench [runs, default 7]; run it under a screen (scripts/headless.sh).
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <algorithm>
 #include <vector>
 
+#include "ProcessFigures.h"
 #include "TableRow.h"
 
 namespace {
@@ -29,22 +29,6 @@ struct TLaunch {
   double Ms = 0;
   double PeakKib = 0;
 };
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// The process's peak resident memory so far, in KiB; 0 when it cannot be read.
-double PeakResidentKib(qint64 pid) {
-  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble();
-  }
-  return 0;
-}
 
 TLaunch Launch(const QString& program, const QStringList& arguments = {}) {
   QProcess process;
@@ -92,8 +76,7 @@ int main(int argc, char** argv) {
     floorMs.push_back(f.Ms);
     floorKib.push_back(f.PeakKib);
     programMs.push_back(p.Ms);
-    std::printf("run %d: bare %.0f ms, floor %.0f ms, viewer %.0f ms\n", run + 1, b.Ms, f.Ms,
-                p.Ms);
+    std::printf("run %d: bare %.0f ms, floor %.0f ms, viewer %.0f ms\n", run + 1, b.Ms, f.Ms, p.Ms);
   }
   const double p = Median(programMs), f = Median(floorMs), b = Median(bareMs);
   PrintTableRow(QStringLiteral("Launch → first globe frame (median of %1)").arg(runs),

@@ -1,8 +1,9 @@
 // Wall-clock time of one 1920 x 1080 frame of globe and ring as the 3D view draws it
-// (4-sample off-screen scene, resolve, the 3840 x 2160 background laid under it),
-// against a bare draw of the same two meshes with the same textures: 4 samples,
-// resolved, nothing else (and, for comparison, single-sample); and the frames that a
-// shown view draws in 10 s while nothing changes.
+// while the globe spins (4-sample off-screen scene, resolve, the 3840 x 2160 background
+// laid under it, read back into the view's picture, all cut to what the globe and ring
+// cover), against a bare draw of the same two meshes with the same textures over the
+// whole frame: 4 samples, resolved, nothing else (and, for comparison, single-sample);
+// and the frames that a shown view draws in 10 s while nothing changes.
 //
 // The three draws take turns within each iteration, so that a load on the machine that
 // comes and goes weighs on all of them alike; each ends with glFinish and is timed on
@@ -86,8 +87,9 @@ struct TFrameDraws {
   TSceneRenderer Bare;
   TOffscreenTarget Multisampled;
   QOpenGLFramebufferObject Single{kFrameSize, QOpenGLFramebufferObject::Depth};
-  QOpenGLFramebufferObject Window{kFrameSize};  // stands in for the view's own
+  QOpenGLFramebufferObject Window{kFrameSize};  // where the bare draws are resolved
   TViewRenderer View;
+  QImage ViewPicture;
 
   void BareMultisampled() {
     Multisampled.Begin(kFrameSize, claNull);
@@ -101,8 +103,11 @@ struct TFrameDraws {
     Bench.GL().glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Bare.Draw(Bench.Root, Bench.Scene.Camera, kFrameSize);
   }
+  // The spin's turn between two frames at 60 frames a second.
   void Frame() {
-    View.DrawFrame(Bench.Root, Bench.Scene.Camera, claNull, kFrameSize, Window.handle());
+    TSphere& globe = *Bench.Scene.Sphere;
+    globe.RotationAngle.SetY(globe.RotationAngle.Y() - 0.05f);
+    View.UpdateFrame(Bench.Root, Bench.Scene.Camera, claNull, kFrameSize, ViewPicture);
   }
 };
 

@@ -64,7 +64,7 @@ TRenderFixture::TRenderFixture() : FView(new TViewport3D(&FHost)) {
   if (!QTest::qWaitFor([this] { return FView->FramesDrawn() > 0; }, 60000)) {
     qFatal("the 3D view drew no frame");
   }
-  const QOpenGLContext* context = FView->context();
+  const QOpenGLContext* context = FView->Context();
   if (!context || context->isOpenGLES() || context->format().version() < qMakePair(3, 3)) {
     qFatal("no OpenGL 3.3 context: the 3D view cannot be tested");
   }

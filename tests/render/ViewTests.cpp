@@ -1,7 +1,10 @@
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 
@@ -49,7 +52,10 @@ class TViewTests : public QObject {
   void requestsMergeIntoOneFrame();
   void redrawsOnlyWhenAsked_data();
   void redrawsOnlyWhenAsked();
-  void drawsAgainInANewContext();
+  void keptPictureEqualsAWholeFrame_data();
+  void keptPictureEqualsAWholeFrame();
+  void noMoreFramesThanTheScreenShows();
+  void drawsAgainInAnotherWindow();
 
  private:
   // Waits until a while passes without a frame; the frames drawn by then.
@@ -75,7 +81,7 @@ int TViewTests::SettledFrames() {
 }
 
 void TViewTests::openGL33Core() {
-  const QSurfaceFormat format = F->View().context()->format();
+  const QSurfaceFormat format = F->View().Context()->format();
   QVERIFY(format.version() >= qMakePair(3, 3));
   QCOMPARE(format.profile(), QSurfaceFormat::CoreProfile);
 }
@@ -96,7 +102,7 @@ void TViewTests::drawsInDevicePixels() {
                       : 1.0);
   const QSize device(qRound(logicalSize.width() * scale), qRound(logicalSize.height() * scale));
   QCOMPARE(F->View().MakeScreenshot().size(), device);
-  QCOMPARE(F->View().grabFramebuffer().size(), device);
+  QCOMPARE(F->View().GrabFrame().size(), device);
 }
 
 void TViewTests::screenshotIsTransparentAroundTheGlobe() {
@@ -153,8 +159,7 @@ void TViewTests::backgroundStretchedBehindTheScene() {
   quadrants.setPixel(0, 1, 0xFF0000FF);
   quadrants.setPixel(1, 1, 0xFFFFFFFF);
   F->View().SetBackground(quadrants);
-  const QImage frame =
-      F->View().grabFramebuffer().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage frame = F->View().GrabFrame().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const int w = frame.width(), h = frame.height();
   QCOMPARE(PixelAt(frame, {2, 2}), Rgba(0xFFFF0000));
   QCOMPARE(PixelAt(frame, {w - 3, 2}), Rgba(0xFF00FF00));
@@ -173,8 +178,7 @@ void TViewTests::sceneComposedOverTheBackground() {
   F->Scene().Dummy->RotationAngle.SetX(-30);
   F->Scene().Disk->SetVisible(true);
   const QImage shot = F->View().MakeScreenshot();
-  const QImage frame =
-      F->View().grabFramebuffer().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage frame = F->View().GrabFrame().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QSet<TRenderFixture::TLayers> seen;
   for (int y = 3; y < shot.height(); y += 7) {
     for (int x = 3; x < shot.width(); x += 7) {
@@ -243,9 +247,100 @@ void TViewTests::redrawsOnlyWhenAsked() {
   QCOMPARE(SettledFrames(), before + frames);
 }
 
-// Moved into another window the view gets a new OpenGL context: the old one's objects
-// are released with it and the scene is drawn as before.
-void TViewTests::drawsAgainInANewContext() {
+// A frame draws again only what the scene covered or covers; what the view keeps must
+// equal a whole frame drawn anew after any run of changes, over a background whose every
+// pixel differs, so that a pixel left behind shows. Each change is drawn on its own.
+void TViewTests::keptPictureEqualsAWholeFrame_data() {
+  QTest::addColumn<QList<TChange>>("changes");
+  auto spin = [](TRenderFixture& f) {
+    f.Scene().Sphere->RotationAngle.SetY(f.Scene().Sphere->RotationAngle.Y() - 7);
+  };
+  auto ring = [](bool shown) {
+    return [shown](TRenderFixture& f) { f.Scene().Disk->SetVisible(shown); };
+  };
+  auto cameraZ = [](float z) {
+    return [z](TRenderFixture& f) { f.Scene().Camera->Position.SetZ(z); };
+  };
+  auto rig = [](float x, float y) {
+    return [x, y](TRenderFixture& f) {
+      f.Scene().Dummy->RotationAngle.SetX(x);
+      f.Scene().Dummy->RotationAngle.SetY(y);
+    };
+  };
+  QTest::newRow("globe spun") << QList<TChange>{spin, spin, spin};
+  QTest::newRow("ring shown, spun") << QList<TChange>{ring(true), spin, spin};
+  QTest::newRow("ring hidden") << QList<TChange>{ring(true), spin, ring(false)};
+  QTest::newRow("map changed") << QList<TChange>{[](TRenderFixture& f) {
+    f.Scene().Globe->SetTexture(GradientPicture());
+    f.Scene().Sphere->Repaint();
+  }};
+  QTest::newRow("rig turned") << QList<TChange>{ring(true), rig(-30, 20), rig(-60, 80)};
+  QTest::newRow("camera nearer, farther")
+      << QList<TChange>{ring(true), cameraZ(-9), cameraZ(-25), cameraZ(-40)};
+  QTest::newRow("camera inside the globe, out again") << QList<TChange>{cameraZ(-3), cameraZ(-15)};
+  QTest::newRow("rig turned round, back") << QList<TChange>{rig(0, 180), spin, rig(0, 0)};
+  QTest::newRow("colour, background")
+      << QList<TChange>{[](TRenderFixture& f) { f.View().SetColor(0x80102030); }, spin,
+                        [](TRenderFixture& f) { f.View().SetBackground(GradientPicture()); },
+                        [](TRenderFixture& f) { f.View().SetColor(claNull); }};
+  QTest::newRow("view resized") << QList<TChange>{[](TRenderFixture& f) {
+                                                    f.SetViewSize({333, 201});
+                                                  },
+                                                  spin};
+}
+
+void TViewTests::keptPictureEqualsAWholeFrame() {
+  QFETCH(QList<TChange>, changes);
+  QImage stripes(64, 48, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < stripes.height(); ++y) {
+    for (int x = 0; x < stripes.width(); ++x) stripes.setPixel(x, y, qRgb(4 * x, 5 * y, 90));
+  }
+  F->View().SetBackground(stripes);
+  F->View().GrabFrame();
+  for (const TChange& change : changes) {
+    change(*F);
+    F->View().GrabFrame();
+  }
+  const QImage kept = F->View().GrabFrame();
+  const QImage whole = F->View().WholeFrame();
+  QCOMPARE(kept.size(), F->DeviceSize());
+  QCOMPARE(whole.size(), kept.size());
+  for (int y = 0; y < kept.height(); ++y) {
+    for (int x = 0; x < kept.width(); ++x) {
+      if (kept.pixel(x, y) == whole.pixel(x, y)) continue;
+      QFAIL(qPrintable(QString("pixel %1, %2: kept %3, whole frame %4")
+                           .arg(x)
+                           .arg(y)
+                           .arg(kept.pixel(x, y), 8, 16)
+                           .arg(whole.pixel(x, y), 8, 16)));
+    }
+  }
+  F->View().SetColor(claNull);
+}
+
+// Asked for a frame every millisecond, the view draws no more frames than the screen
+// refreshes in the time.
+void TViewTests::noMoreFramesThanTheScreenShows() {
+  const double refresh = F->View().screen()->refreshRate();
+  const int before = SettledFrames();
+  QTimer asker;
+  QObject::connect(&asker, &QTimer::timeout, [this] {
+    F->Scene().Sphere->RotationAngle.SetY(F->Scene().Sphere->RotationAngle.Y() - 0.01f);
+  });
+  QElapsedTimer clock;
+  clock.start();
+  asker.start(1);
+  QTest::qWait(1000);
+  asker.stop();
+  const double seconds = double(clock.elapsed()) / 1000;
+  const int frames = F->View().FramesDrawn() - before;
+  QVERIFY2(frames > 0, "no frame drawn");
+  QVERIFY2(frames <= refresh * seconds + 1,
+           qPrintable(QString("%1 frames in %2 s at %3 Hz").arg(frames).arg(seconds).arg(refresh)));
+}
+
+// Moved into another window the view draws the scene as before.
+void TViewTests::drawsAgainInAnotherWindow() {
   QWidget first, second;
   auto* view = new TViewport3D(&first);
   const TTestScene scene = BuildTestScene(view->Scene());

@@ -46,7 +46,7 @@ class StyledWindowTests : public QObject {
   // The window as drawn, and the view alone beneath the overlays, both in device pixels.
   QImage Window() const { return Form2->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   QImage View() const {
-    QImage view = Form2->Viewport3D1->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    QImage view = Form2->Viewport3D1->GrabFrame().convertToFormat(QImage::Format_RGB32);
     view.setDevicePixelRatio(Form2->Viewport3D1->devicePixelRatioF());
     return view;
   }

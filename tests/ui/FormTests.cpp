@@ -7,6 +7,7 @@
 #include "scene/MaterialSource.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/Viewport3D.h"
 
 namespace {
 
@@ -170,11 +171,15 @@ class FormTests : public QObject {
     form.Published().Field("Ring", ring);
     form.Published().Field("Map", map);
     form.Published().Field("Band", band);
+    TViewport3D* view = nullptr;
+    form.Published().Field("View", view);
     form.Create();
     QCOMPARE(band->Texture().Size(), QSize(8, 4));
     QVERIFY(!band->Texture().IsDecoded());
     QVERIFY(ShowAndExpose(form));
-    QTRY_VERIFY(band->Texture().IsDecoded());
+    // The hidden ring's picture too: decoded and uploaded ahead, then dropped.
+    QTRY_VERIFY(view->HasTexture(band->Texture()));
+    QTRY_VERIFY(!band->Texture().IsDecoded());
     QTRY_VERIFY(!map->Texture().IsDecoded());
     ring->SetVisible(true);
     QTRY_VERIFY(!band->Texture().IsDecoded());

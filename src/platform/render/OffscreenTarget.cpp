@@ -32,12 +32,12 @@ void TOffscreenTarget::Begin(QSize size, TAlphaColor color) {
   GL()->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void TOffscreenTarget::ResolveInto(GLuint framebuffer) {
-  const QSize size = FMultisampled->size();
+void TOffscreenTarget::ResolveInto(GLuint framebuffer, QRect area) {
+  const QRect r = area.isEmpty() ? QRect(QPoint(0, 0), FMultisampled->size()) : area;
   GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FMultisampled->handle());
   GL()->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  GL()->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  GL()->glBlitFramebuffer(r.left(), r.top(), r.right() + 1, r.bottom() + 1, r.left(), r.top(),
+                          r.right() + 1, r.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   GL()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -14,8 +14,9 @@ class TOffscreenTarget {
   // Binds the multisampled framebuffer at the given device-pixel size, sets the
   // viewport and clears colour to color and depth to 1.
   void Begin(QSize size, TAlphaColor color);
-  // Resolves the samples into another framebuffer of the same size.
-  void ResolveInto(GLuint framebuffer);
+  // Resolves the samples into another framebuffer of the same size: those of area alone
+  // (framebuffer coordinates, bottom row 0), or all when area is empty.
+  void ResolveInto(GLuint framebuffer, QRect area = {});
   // Resolves the samples into a picture, top row first, ARGB32 premultiplied.
   QImage ToImage();
 

@@ -1,9 +1,10 @@
 #include "render/SceneRenderer.h"
 
 #include <QOpenGLContext>
-#include <algorithm>
 #include <QOpenGLExtraFunctions>
 #include <QtDebug>
+#include <algorithm>
+#include <cmath>
 
 #include "render/ShaderSources.h"
 #include "render/TextureUpload.h"
@@ -26,6 +27,25 @@ const TLight* FindLight(const TFmxObject& root) {
     if (const TLight* found = FindLight(*child)) return found;
   }
   return nullptr;
+}
+
+// Calls draw for each shape that a frame draws, in drawing order: depth-first, each
+// element before its children, leaving out hidden elements with all they hold and shapes
+// without a material or triangles.
+template <typename TDraw>
+void ForEachDrawnShape(const TFmxObject& parent, const TDraw& draw) {
+  for (const TFmxObject* child : parent.Children()) {
+    const auto* element = dynamic_cast<const TControl3D*>(child);
+    if (!element || !element->Visible()) continue;
+    const auto* shape = dynamic_cast<const TShape3D*>(element);
+    if (shape && shape->MaterialSource() && !shape->Mesh().Indices.empty()) draw(*shape);
+    ForEachDrawnShape(*element, draw);
+  }
+}
+
+QMatrix4x4 SceneToClip(const TCamera& camera, QSize targetSize) {
+  const float aspect = float(targetSize.width()) / float(targetSize.height());
+  return camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
 }
 
 bool BuildProgram(QOpenGLShaderProgram& program) {
@@ -53,8 +73,7 @@ TSceneRenderer::~TSceneRenderer() = default;
 
 void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize) {
   if (!FValid || !camera || targetSize.isEmpty()) return;
-  const float aspect = float(targetSize.width()) / float(targetSize.height());
-  FSceneToClip = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
+  FSceneToClip = SceneToClip(*camera, targetSize);
   SetLight(scene);
   DropUnusedTextures();
 
@@ -69,7 +88,7 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
   gl->glCullFace(GL_BACK);
   FProgram.bind();
   FProgram.setUniformValue("uTexture", 0);
-  DrawChildren(scene);
+  ForEachDrawnShape(scene, [this](const TShape3D& shape) { DrawShape(shape); });
   FProgram.release();
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);
@@ -82,23 +101,51 @@ void TSceneRenderer::SetLight(const TScene3D& scene) {
   FLightColor = light ? ColorFraction(light->Color) : QVector3D();
 }
 
-void TSceneRenderer::DrawChildren(const TFmxObject& parent) {
-  for (const TFmxObject* child : parent.Children()) {
-    const auto* element = dynamic_cast<const TControl3D*>(child);
-    if (!element || !element->Visible()) continue;
-    if (const auto* shape = dynamic_cast<const TShape3D*>(element)) DrawShape(*shape);
-    DrawChildren(*element);
-  }
+QRect TSceneRenderer::Footprint(const TScene3D& scene, const TCamera* camera,
+                                QSize targetSize) const {
+  constexpr float kMargin = 2;
+  if (!camera || targetSize.isEmpty()) return {};
+  const QMatrix4x4 sceneToClip = SceneToClip(*camera, targetSize);
+  const QRect whole(QPoint(0, 0), targetSize);
+  float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  bool behindTheEye = false;
+  ForEachDrawnShape(scene, [&](const TShape3D& shape) {
+    const QMatrix4x4 meshToClip = sceneToClip * shape.MeshToViewMatrix();
+    for (const TMeshVertex& vertex : shape.Mesh().Vertices) {
+      const QVector4D clip = meshToClip * QVector4D(vertex.Position, 1);
+      // In front of the eye a triangle's pixels lie inside the outline of its projected
+      // corners.
+      if (clip.w() <= 1e-6f) {
+        behindTheEye = true;
+        return;
+      }
+      const float x = (clip.x() / clip.w() + 1) / 2 * float(targetSize.width());
+      const float y = (1 - clip.y() / clip.w()) / 2 * float(targetSize.height());
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  });
+  if (behindTheEye) return whole;
+  if (left > right) return {};
+  // Clamped before rounding, so that a corner far outside stays a valid number.
+  const auto pixel = [](float value, int size) {
+    return int(std::floor(std::clamp(value, -kMargin - 1, float(size) + kMargin + 1)));
+  };
+  return QRect(QPoint(pixel(left - kMargin, targetSize.width()),
+                      pixel(top - kMargin, targetSize.height())),
+               QPoint(pixel(right + kMargin, targetSize.width()),
+                      pixel(bottom + kMargin, targetSize.height())))
+      .intersected(whole);
 }
 
 void TSceneRenderer::DrawShape(const TShape3D& shape) {
-  const TMaterialSource* material = shape.MaterialSource();
-  if (!material || shape.Mesh().Indices.empty()) return;
   const QMatrix4x4 meshToScene = shape.MeshToViewMatrix();
   FProgram.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
   FProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
   FProgram.setUniformValue("uOpacity", shape.Opacity());
-  SetMaterial(*material);
+  SetMaterial(*shape.MaterialSource());
   if (shape.TwoSide) {
     GL()->glDisable(GL_CULL_FACE);
   } else {

@@ -3,6 +3,7 @@
 #include <QMatrix4x4>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
+#include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,13 @@ class TSceneRenderer {
   // without a camera. The caller has cleared colour and depth.
   void Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize);
 
+  // The device pixels of a target of that size that a Draw of the scene can touch now: the
+  // rectangle around the drawn shapes' vertices seen from the camera, a margin of two
+  // pixels for the samples and the filtering, clipped to the target. The whole target
+  // when a vertex lies behind the eye; empty without a camera or without a drawn shape.
+  // Top row 0, as in a picture.
+  QRect Footprint(const TScene3D& scene, const TCamera* camera, QSize targetSize) const;
+
   // Uploads the next band of a decoded picture ahead of its first frame, so that frame
   // finds its texture made; the band is small enough to keep the user-interface thread
   // responsive. False once the whole picture is uploaded (or when it cannot be read).
@@ -60,7 +68,6 @@ class TSceneRenderer {
     int RowsDone = 0;
   };
 
-  void DrawChildren(const TFmxObject& parent);
   void DrawShape(const TShape3D& shape);
   void SetMaterial(const TMaterialSource& material);
   TMeshBuffers& MeshOf(const TShape3D& shape);

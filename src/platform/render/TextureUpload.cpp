@@ -36,13 +36,5 @@ void UploadTexture(std::unique_ptr<QOpenGLTexture>& texture, const QImage& pictu
   }
   // Converting shares the data when the format is already the uploaded one.
   const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  if (!texture || texture->width() != premultiplied.width() ||
-      texture->height() != premultiplied.height()) {
-    texture = NewTexture(premultiplied.size());
-  }
-  QOpenGLPixelTransferOptions options;
-  options.setAlignment(4);
-  options.setRowLength(int(premultiplied.bytesPerLine() / 4));
-  texture->setData(0, QOpenGLTexture::BGRA, QOpenGLTexture::UInt32_RGBA8_Rev,
-                   premultiplied.constBits(), &options);
+  UploadTextureRows(texture, premultiplied, 0, premultiplied.height());
 }

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLTexture>
+#include <QRect>
 #include <memory>
 
+#include "render/FrameReadback.h"
 #include "render/OffscreenTarget.h"
 #include "render/SceneRenderer.h"
 #include "render/ViewQuad.h"
@@ -13,9 +15,11 @@
 
 // A 3D view's frames: the scene drawn into a multisampled off-screen target cleared to
 // the view's colour, laid with premultiplied source-over on the background picture,
-// which is stretched over the whole frame (not tiled, aspect not kept). All sizes in
-// device pixels. Needs the owning OpenGL context current for every call, its
-// destruction included.
+// which is stretched over the whole frame (not tiled, aspect not kept), and read back
+// into the view's picture. A frame draws again only the pixels that the scene covered in
+// the frame before or covers now: a spinning globe costs its own pixels, not the
+// window's. All sizes in device pixels. Needs the owning OpenGL context current for
+// every call, its destruction included.
 class TViewRenderer {
  public:
   TViewRenderer() = default;
@@ -24,12 +28,19 @@ class TViewRenderer {
   bool IsValid() const { return FScene.IsValid() && FQuad.IsValid(); }
 
   // Uploads the picture drawn behind the scene, then releases its decoded copy; an empty
-  // or unreadable picture draws none.
+  // or unreadable picture draws none. The next frame is drawn whole.
   void SetBackground(const TPictureHandle& picture);
 
-  // Draws a frame into the given framebuffer of the given size.
-  void DrawFrame(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size,
-                 GLuint framebuffer);
+  // Brings frame, the view's picture that the caller keeps between frames, up to date:
+  // draws the pixels that the scene covered at the last call or covers now, or the whole
+  // picture when it is new, its size or the colour changed, or the background did.
+  // Returns the area drawn (top row 0), empty when none.
+  QRect UpdateFrame(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size,
+                    QImage& frame);
+
+  // A whole frame drawn anew as UpdateFrame draws it, into a new picture; what UpdateFrame
+  // keeps between calls is left as it was.
+  QImage WholeFrame(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
 
   // See TSceneRenderer::UploadAheadStep.
   bool UploadAheadStep(const TPictureHandle& picture) { return FScene.UploadAheadStep(picture); }
@@ -40,6 +51,9 @@ class TViewRenderer {
 
  private:
   GLuint StretchedBackground(QSize size);
+  // Draws area (top row 0) of a frame and reads it into frame.
+  void DrawArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
+                QImage& frame);
 
   TSceneRenderer FScene;
   TViewQuad FQuad;
@@ -47,4 +61,11 @@ class TViewRenderer {
   std::unique_ptr<QOpenGLTexture> FBackground;
   // The background stretched to the frame's size once, so that a frame reads it 1 : 1.
   std::unique_ptr<QOpenGLFramebufferObject> FStretched;
+  // Where the resolved scene is laid on the background before it is read back.
+  std::unique_ptr<QOpenGLFramebufferObject> FComposed;
+  TFrameReadback FReadback;
+  // What the last UpdateFrame drew with.
+  QRect FLastFootprint;
+  TAlphaColor FLastColor = claNull;
+  bool FWholeStale = true;
 };

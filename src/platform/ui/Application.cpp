@@ -1,11 +1,9 @@
 #include "ui/Application.h"
 
 #include <QApplication>
-#include <QSurfaceFormat>
 
 #include "ui/Form.h"
 #include "ui/PictureDecoder.h"
-#include "ui/Viewport3D.h"
 
 namespace {
 
@@ -37,7 +35,6 @@ void TApplication::SetIdentity(const TIdentity& identity) {
 
 void TApplication::Initialize() {
   if (QCoreApplication::instance()) return;
-  QSurfaceFormat::setDefaultFormat(TViewport3D::ViewFormat());
   FQtApplication = std::make_unique<QApplication>(QtArgumentCount, QtArguments);
 }
 

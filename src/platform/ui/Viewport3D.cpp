@@ -1,11 +1,13 @@
 #include "ui/Viewport3D.h"
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSurfaceFormat>
-
-#include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "render/ViewRenderer.h"
 #include "scene/Camera.h"
@@ -14,7 +16,7 @@
 #include "ui/PointerInput.h"
 
 // OpenGL 3.3 core with a depth buffer; multisampling happens in the off-screen target,
-// so the view's own surface needs none. The same on llvmpipe and on a GPU.
+// so the context's own surface needs none. The same on llvmpipe and on a GPU.
 QSurfaceFormat TViewport3D::ViewFormat() {
   QSurfaceFormat format;
   format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -34,12 +36,14 @@ bool HasOpenGL33(const QOpenGLContext& context) {
 
 }  // namespace
 
-TViewport3D::TViewport3D(QWidget* parent) : QOpenGLWidget(parent) {
-  setFormat(ViewFormat());
+TViewport3D::TViewport3D(QWidget* parent) : QWidget(parent) {
+  FFrameTimer.setSingleShot(true);
+  FFrameTimer.setTimerType(Qt::PreciseTimer);
+  connect(&FFrameTimer, &QTimer::timeout, this, &TViewport3D::DrawAndShowFrame);
   // Once the first frame is on the screen, the pictures not yet shown are decoded ahead,
   // and uploaded ahead as they come.
   connect(
-      this, &QOpenGLWidget::frameSwapped, this,
+      this, &TViewport3D::FrameShown, this,
       [this] {
         TPictureDecoder::Shared().StartAhead();
         UploadAheadStep();
@@ -54,9 +58,7 @@ TViewport3D::TViewport3D(QWidget* parent) : QOpenGLWidget(parent) {
 
 TViewport3D::~TViewport3D() {
   ReleaseGL();
-  // The base class destroys the context after this object is gone: its notice must no
-  // longer reach this object then.
-  if (context()) disconnect(context(), nullptr, this, nullptr);
+  if (FContext) disconnect(FContext.get(), nullptr, this, nullptr);
 }
 
 void TViewport3D::SetCamera(TCamera* camera) {
@@ -78,7 +80,19 @@ void TViewport3D::SetBackground(const TPictureHandle& picture) {
   Repaint();
 }
 
-void TViewport3D::Repaint() { update(); }
+// The frame is drawn from the event loop, so that requests made before it merge, and no
+// sooner than one screen refresh after the frame before.
+void TViewport3D::Repaint() {
+  FSceneChanged = true;
+  if (FFrameTimer.isActive()) return;
+  const qint64 since = FSinceFrame.isValid() ? FSinceFrame.elapsed() : FrameIntervalMs();
+  FFrameTimer.start(int(std::max<qint64>(0, FrameIntervalMs() - since)));
+}
+
+int TViewport3D::FrameIntervalMs() const {
+  const qreal refresh = screen() ? screen()->refreshRate() : 60;
+  return int(std::ceil(1000 / std::clamp<qreal>(refresh, 1, 1000)));
+}
 
 bool TViewport3D::HasTexture(const TPictureHandle& picture) const {
   return FRenderer && FRenderer->IsUploaded(picture);
@@ -95,19 +109,18 @@ void TViewport3D::UploadAhead(const TPictureHandle& picture) {
 // for the decoder's notice.
 void TViewport3D::UploadAheadStep() {
   FUploadStepQueued = false;
-  if (!FRenderer || FFramesDrawn == 0 || !context()) return;
+  if (!FRenderer || FFramesDrawn == 0) return;
   // Those a frame has uploaded already, whole.
   std::erase_if(FToUpload, [this](const TPictureHandle& p) { return FRenderer->IsUploaded(p); });
   const auto decoded = std::find_if(FToUpload.begin(), FToUpload.end(),
                                     [](const TPictureHandle& p) { return p.IsDecoded(); });
   if (decoded == FToUpload.end()) return;
-  makeCurrent();
+  if (!MakeCurrent()) return;
   const bool more = FRenderer->UploadAheadStep(*decoded);
-  doneCurrent();
+  FContext->doneCurrent();
   if (!more) FToUpload.erase(decoded);
-  if (!FUploadStepQueued &&
-      std::any_of(FToUpload.begin(), FToUpload.end(),
-                  [](const TPictureHandle& p) { return p.IsDecoded(); })) {
+  if (!FUploadStepQueued && std::any_of(FToUpload.begin(), FToUpload.end(),
+                                        [](const TPictureHandle& p) { return p.IsDecoded(); })) {
     FUploadStepQueued = true;
     QTimer::singleShot(0, this, &TViewport3D::UploadAheadStep);
   }
@@ -129,41 +142,126 @@ void TViewport3D::ReportMissingOpenGL(const QString& offered) {
 
 QSize TViewport3D::DevicePixelSize() const { return size() * devicePixelRatioF(); }
 
-void TViewport3D::initializeGL() {
-  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &TViewport3D::ReleaseGL,
-          Qt::UniqueConnection);
-  if (!HasOpenGL33(*context())) {
-    const auto [major, minor] = context()->format().version();
-    ReportMissingOpenGL(QStringLiteral("%1 %2.%3")
-                            .arg(context()->isOpenGLES() ? "OpenGL ES" : "OpenGL")
-                            .arg(major)
-                            .arg(minor));
+// Made at the first frame, on an off-screen surface: the view draws into its own
+// targets and reads the result back into its picture.
+void TViewport3D::InitializeGL() {
+  FTriedOpenGL = true;
+  FSurface = std::make_unique<QOffscreenSurface>(screen());
+  FSurface->setFormat(ViewFormat());
+  FSurface->create();
+  FContext = std::make_unique<QOpenGLContext>();
+  FContext->setFormat(ViewFormat());
+  if (!FContext->create() || !FContext->makeCurrent(FSurface.get())) {
+    ReportMissingOpenGL(QStringLiteral("no OpenGL at all"));
+    FContext.reset();
     return;
   }
-  auto renderer = std::make_unique<TViewRenderer>();
-  if (!renderer->IsValid()) return;
-  FRenderer = std::move(renderer);
-  FBackgroundChanged = true;
+  connect(FContext.get(), &QOpenGLContext::aboutToBeDestroyed, this, &TViewport3D::ReleaseGL,
+          Qt::UniqueConnection);
+  if (!HasOpenGL33(*FContext)) {
+    const auto [major, minor] = FContext->format().version();
+    ReportMissingOpenGL(QStringLiteral("%1 %2.%3")
+                            .arg(FContext->isOpenGLES() ? "OpenGL ES" : "OpenGL")
+                            .arg(major)
+                            .arg(minor));
+  } else if (auto renderer = std::make_unique<TViewRenderer>(); renderer->IsValid()) {
+    FRenderer = std::move(renderer);
+    FBackgroundChanged = true;
+    // Every pixel of the view is drawn from the frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  FContext->doneCurrent();
 }
 
-void TViewport3D::paintGL() {
+bool TViewport3D::MakeCurrent() {
+  if (!FTriedOpenGL) InitializeGL();
+  return FRenderer && FContext->makeCurrent(FSurface.get());
+}
+
+// Draws what changed into the view's picture; returns the area drawn, in logical pixels.
+QRect TViewport3D::DrawFrame() {
+  FFrameTimer.stop();
+  if (!isVisible()) return {};  // drawn when shown
   ++FFramesDrawn;
-  if (!FRenderer) return;
-  if (FBackgroundChanged) {
-    FRenderer->SetBackground(FBackground);
-    FBackgroundChanged = false;
+  FSinceFrame.start();
+  FSceneChanged = false;
+  QRect area;
+  if (MakeCurrent()) {
+    if (FBackgroundChanged) {
+      FRenderer->SetBackground(FBackground);
+      FBackgroundChanged = false;
+    }
+    area = FRenderer->UpdateFrame(FScene, FCamera, FColor, DevicePixelSize(), FFrame);
+    FContext->doneCurrent();
   }
-  FRenderer->DrawFrame(FScene, FCamera, FColor, DevicePixelSize(), defaultFramebufferObject());
+  const qreal scale = devicePixelRatioF();
+  return QRectF(area.x() / scale, area.y() / scale, area.width() / scale, area.height() / scale)
+      .toAlignedRect();
+}
+
+// A frame asked for by Repaint: only the area drawn is painted again and reaches the window.
+void TViewport3D::DrawAndShowFrame() {
+  if (!isVisible()) return;  // drawn when shown
+  const QRect area = DrawFrame();
+  if (area.isEmpty()) {
+    QMetaObject::invokeMethod(this, &TViewport3D::FrameShown, Qt::QueuedConnection);
+    return;
+  }
+  FShowPending = true;
+  update(area);
+}
+
+// Paints the kept picture. A change waits for its frame from the event loop; only a
+// picture still to be made (the first, or after a resize) is drawn here. Asking for more
+// painting while Qt paints the window would be lost: it is asked for afterwards.
+void TViewport3D::paintEvent(QPaintEvent* event) {
+  if (FFrame.size() != DevicePixelSize()) {
+    const QRect area = DrawFrame();
+    if (!event->region().contains(area)) {
+      QMetaObject::invokeMethod(
+          this, [this, area] { update(area); }, Qt::QueuedConnection);
+    }
+    FShowPending = true;
+  } else if (FSceneChanged && !FFrameTimer.isActive()) {
+    FFrameTimer.start(0);  // a change made while the view was hidden
+  }
+  if (FFrame.isNull()) return;
+  const qreal scale = devicePixelRatioF();
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& area : event->region()) {
+    painter.drawImage(
+        QRectF(area), FFrame,
+        QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale));
+  }
+  if (FShowPending) {
+    FShowPending = false;
+    // Queued, so that it comes once this painting has been put on the window.
+    QMetaObject::invokeMethod(this, &TViewport3D::FrameShown, Qt::QueuedConnection);
+  }
+}
+
+QImage TViewport3D::GrabFrame() {
+  if (FSceneChanged || FFrame.size() != DevicePixelSize()) DrawAndShowFrame();
+  return FFrame;
+}
+
+QImage TViewport3D::WholeFrame() {
+  QImage frame;
+  if (isVisible() && MakeCurrent()) {
+    frame = FRenderer->WholeFrame(FScene, FCamera, FColor, DevicePixelSize());
+    FContext->doneCurrent();
+  }
+  return frame;
 }
 
 QImage TViewport3D::MakeScreenshot() {
   const QSize size = DevicePixelSize();
   if (size.isEmpty()) return {};  // nothing is visible in a view without area
   QImage picture;
-  if (FRenderer) {
-    makeCurrent();
+  if (MakeCurrent()) {
     picture = FRenderer->RenderScene(FScene, FCamera, FColor, size);
-    doneCurrent();
+    FContext->doneCurrent();
   }
   if (picture.isNull()) {
     picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -190,7 +288,7 @@ void TViewport3D::DrawChildWidgets(QImage& picture) {
 
 void TViewport3D::ReleaseGL() {
   if (!FRenderer) return;
-  makeCurrent();
+  FContext->makeCurrent(FSurface.get());
   FRenderer.reset();
-  doneCurrent();
+  FContext->doneCurrent();
 }

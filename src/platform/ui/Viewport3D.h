@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
-#include <QOpenGLWidget>
 #include <QSurfaceFormat>
+#include <QTimer>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -10,23 +12,29 @@
 #include "scene/PictureHandle.h"
 #include "scene/Scene3D.h"
 
+class QOffscreenSurface;
+class QOpenGLContext;
 class TCamera;
 class TViewRenderer;
 
 // The 3D view: draws the window's background picture stretched over the whole view,
 // then its scene, rendered off-screen with 4 samples per pixel and composed with
 // premultiplied source-over. Drawing happens in device pixels (logical size times the
-// display scale). Redraw requests merge into one frame at the next paint. Needs OpenGL
-// 3.3 core; without it the user is told once in an error box and the view draws nothing.
-class TViewport3D : public QOpenGLWidget {
+// display scale). Redraw requests merge into one frame, drawn from the event loop, never
+// more often than the screen refreshes. The view keeps its picture and a frame draws
+// again only what the scene covered or covers (see TViewRenderer), which reaches the
+// window as a widget's painting: the child widgets over the view paint over it, and the
+// window shows just the changed area; a child's own repaint draws no 3D frame. Needs
+// OpenGL 3.3 core; without it the user is told once in an error box and the view draws
+// nothing.
+class TViewport3D : public QWidget {
   Q_OBJECT
 
  public:
   explicit TViewport3D(QWidget* parent = nullptr);
   ~TViewport3D() override;
 
-  // The surface format every 3D view asks for; the application makes it the default
-  // before Qt's application object exists.
+  // The format of every 3D view's OpenGL context and its off-screen surface.
   static QSurfaceFormat ViewFormat();
 
   // Root of the 3D elements; their redraw requests end in Repaint().
@@ -57,15 +65,34 @@ class TViewport3D : public QOpenGLWidget {
   // the view has no area.
   QImage MakeScreenshot();
 
-  // Frames painted so far.
+  // 3D frames drawn so far.
   int FramesDrawn() const { return FFramesDrawn; }
 
+  // The view's picture as the window shows it, device pixels, after drawing what is
+  // asked for; a null picture without OpenGL 3.3 or area.
+  QImage GrabFrame();
+  // A whole frame drawn anew, into a new picture, the view's own left as it is: what the
+  // view's picture must equal.
+  QImage WholeFrame();
+
+  // The OpenGL context the view draws with: null before the view's first frame or when
+  // none could be made.
+  QOpenGLContext* Context() const { return FContext.get(); }
+
+ signals:
+  // The frame drawn for a change has reached the window.
+  void FrameShown();
+
  protected:
-  void initializeGL() override;
-  void paintGL() override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRect DrawFrame();
+  void DrawAndShowFrame();
+  void InitializeGL();
+  bool MakeCurrent();
   void ReleaseGL();
+  int FrameIntervalMs() const;
   QSize DevicePixelSize() const;
   void DrawChildWidgets(QImage& picture);
   void ReportMissingOpenGL(const QString& offered);
@@ -77,7 +104,15 @@ class TViewport3D : public QOpenGLWidget {
   TAlphaColor FColor = claNull;
   TPictureHandle FBackground;
   bool FBackgroundChanged = false;
+  std::unique_ptr<QOffscreenSurface> FSurface;
+  std::unique_ptr<QOpenGLContext> FContext;
+  bool FTriedOpenGL = false;
   std::unique_ptr<TViewRenderer> FRenderer;
+  QImage FFrame;
+  bool FSceneChanged = true;
+  bool FShowPending = false;
+  QTimer FFrameTimer;
+  QElapsedTimer FSinceFrame;
   std::vector<TPictureHandle> FToUpload;
   bool FUploadStepQueued = false;
   int FFramesDrawn = 0;
