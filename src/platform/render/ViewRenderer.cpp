@@ -65,8 +65,9 @@ QImage TViewRenderer::WholeFrame(const TScene3D& scene, const TCamera* camera, T
 
 // The scene is resolved into the composed target and the background laid under it, which
 // gives the pixels of the scene laid over the background (premultiplied source-over is
-// associative) with one pass over the area and no intermediate picture. Every pass is cut
-// to the area.
+// associative) with one pass over the area and no intermediate picture. Every pass but
+// the clear is cut to the area: a whole clear is a plain fill, while a cut one is drawn
+// sample by sample and costs more even for a globe of half the frame's height.
 void TViewRenderer::DrawArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                              QRect area, QImage& frame) {
   if (area.isEmpty()) return;
@@ -75,10 +76,10 @@ void TViewRenderer::DrawArea(const TScene3D& scene, const TCamera* camera, TAlph
   if (!FComposed || FComposed->size() != size) FComposed = NewColorTarget(size);
   const QRect framebufferArea(area.left(), size.height() - area.bottom() - 1, area.width(),
                               area.height());
+  FTarget.Begin(size, color);
   GL()->glScissor(framebufferArea.x(), framebufferArea.y(), framebufferArea.width(),
                   framebufferArea.height());
   GL()->glEnable(GL_SCISSOR_TEST);
-  FTarget.Begin(size, color);
   FScene.Draw(scene, camera, size);
   FTarget.ResolveInto(FComposed->handle(), framebufferArea);
   if (background) FQuad.Draw(background, false, TComposition::Under);
