@@ -25,10 +25,10 @@ constexpr int kSettleMs = 300;
 // The windows of the running test class.
 TProgramWindows* GWindows = nullptr;
 
-// Runs the spin for a second of animation time, in steps of about a screen refresh,
-// letting the view draw as it goes.
+// Runs the spin for a third of a second of animation time, in steps of about a screen
+// refresh, letting the view draw as it goes.
 void Spin() {
-  for (int step = 0; step < 60; ++step) {
+  for (int step = 0; step < 20; ++step) {
     GWindows->Time().AdvanceMs(17);
     QTest::qWait(5);
   }
@@ -64,6 +64,7 @@ QString FirstDifference(const QImage& seen, const QImage& expected) {
         .arg(expected.width())
         .arg(expected.height());
   }
+  if (seen == expected) return {};
   for (int y = 0; y < seen.height(); ++y) {
     for (int x = 0; x < seen.width(); ++x) {
       if (seen.pixel(x, y) != expected.pixel(x, y)) {

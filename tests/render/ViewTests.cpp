@@ -69,6 +69,7 @@ void TViewTests::initTestCase() { F = std::make_unique<TRenderFixture>(); }
 void TViewTests::init() {
   F->Reset();
   F->View().SetBackground(QImage());
+  F->View().SetColor(claNull);
 }
 
 int TViewTests::SettledFrames() {
@@ -305,6 +306,7 @@ void TViewTests::keptPictureEqualsAWholeFrame() {
   const QImage whole = F->View().WholeFrame();
   QCOMPARE(kept.size(), F->DeviceSize());
   QCOMPARE(whole.size(), kept.size());
+  if (kept == whole) return;
   for (int y = 0; y < kept.height(); ++y) {
     for (int x = 0; x < kept.width(); ++x) {
       if (kept.pixel(x, y) == whole.pixel(x, y)) continue;
@@ -315,7 +317,6 @@ void TViewTests::keptPictureEqualsAWholeFrame() {
                            .arg(whole.pixel(x, y), 8, 16)));
     }
   }
-  F->View().SetColor(claNull);
 }
 
 // Asked for a frame every millisecond, the view draws no more frames than the screen
