@@ -43,6 +43,19 @@ void ForEachDrawnShape(const TFmxObject& parent, const TDraw& draw) {
   }
 }
 
+// Whether rows [firstRow, firstRow + rowCount) of an ARGB32 premultiplied picture are
+// all opaque.
+bool IsOpaque(const QImage& picture, int firstRow, int rowCount) {
+  if (!picture.hasAlphaChannel()) return true;
+  for (int row = firstRow; row < firstRow + rowCount; ++row) {
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(row));
+    std::uint32_t alphas = 0xFF000000;
+    for (int x = 0; x < picture.width(); ++x) alphas &= pixels[x];
+    if (alphas != 0xFF000000) return false;
+  }
+  return true;
+}
+
 QMatrix4x4 SceneToClip(const TCamera& camera, QSize targetSize) {
   const float aspect = float(targetSize.width()) / float(targetSize.height());
   return camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
@@ -81,7 +94,6 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
   gl->glEnable(GL_DEPTH_TEST);
   gl->glDepthFunc(GL_LEQUAL);
   gl->glDepthMask(GL_TRUE);
-  gl->glEnable(GL_BLEND);
   gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   // Fronts run clockwise as seen on the screen: GL_CW in window coordinates.
   gl->glFrontFace(GL_CW);
@@ -92,6 +104,7 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
   FProgram.release();
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);
+  gl->glEnable(GL_BLEND);
 }
 
 void TSceneRenderer::SetLight(const TScene3D& scene) {
@@ -145,7 +158,12 @@ void TSceneRenderer::DrawShape(const TShape3D& shape) {
   FProgram.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
   FProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
   FProgram.setUniformValue("uOpacity", shape.Opacity());
-  SetMaterial(*shape.MaterialSource());
+  // Over anything, an opaque source-over gives the source itself.
+  if (SetMaterial(*shape.MaterialSource()) && shape.Opacity() >= 1) {
+    GL()->glDisable(GL_BLEND);
+  } else {
+    GL()->glEnable(GL_BLEND);
+  }
   if (shape.TwoSide) {
     GL()->glDisable(GL_CULL_FACE);
   } else {
@@ -154,7 +172,8 @@ void TSceneRenderer::DrawShape(const TShape3D& shape) {
   MeshOf(shape).Draw();
 }
 
-void TSceneRenderer::SetMaterial(const TMaterialSource& material) {
+// The lit colour's alpha is 1: what the shape draws is as opaque as its texels.
+bool TSceneRenderer::SetMaterial(const TMaterialSource& material) {
   const auto* lit = dynamic_cast<const TLightMaterialSource*>(&material);
   FProgram.setUniformValue("uLit", lit != nullptr);
   if (lit) {
@@ -163,7 +182,13 @@ void TSceneRenderer::SetMaterial(const TMaterialSource& material) {
                              ColorFraction(lit->Emissive) + ColorFraction(lit->Ambient));
     FProgram.setUniformValue("uDiffuseLight", FLightColor * ColorFraction(lit->Diffuse));
   }
-  TextureOf(material).bind(0);
+  const TTextureEntry* entry = TextureOf(material);
+  if (!entry) {
+    FWhite.bind(0);
+    return true;
+  }
+  entry->Texture->bind(0);
+  return entry->Opaque;
 }
 
 TMeshBuffers& TSceneRenderer::MeshOf(const TShape3D& shape) {
@@ -177,22 +202,26 @@ TMeshBuffers& TSceneRenderer::MeshOf(const TShape3D& shape) {
   return *entry.Buffers;
 }
 
-QOpenGLTexture& TSceneRenderer::TextureOf(const TMaterialSource& material) {
+const TSceneRenderer::TTextureEntry* TSceneRenderer::TextureOf(const TMaterialSource& material) {
   const TPictureHandle& picture = material.Texture();
-  if (picture.IsEmpty()) return FWhite;
+  if (picture.IsEmpty()) return nullptr;
   TTextureEntry& entry = FTextures[picture.Key()];
   if (entry.Picture.IsEmpty()) {
     entry.Picture = picture;
-    UploadTexture(entry.Texture, picture.Picture());
+    const QImage whole = picture.Picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    entry.Opaque = IsOpaque(whole, 0, whole.height());
+    UploadTexture(entry.Texture, whole);
     picture.Release();
   } else if (!entry.Uploading.isNull()) {
     // Begun ahead: the rest now.
     const QImage rest = entry.Uploading;
-    UploadTextureRows(entry.Texture, rest, entry.RowsDone, rest.height() - entry.RowsDone);
+    const int rows = rest.height() - entry.RowsDone;
+    entry.Opaque = entry.Opaque && IsOpaque(rest, entry.RowsDone, rows);
+    UploadTextureRows(entry.Texture, rest, entry.RowsDone, rows);
     entry.Uploading = {};
     picture.Release();
   }
-  return entry.Texture ? *entry.Texture : FWhite;
+  return entry.Texture ? &entry : nullptr;
 }
 
 bool TSceneRenderer::IsUploaded(const TPictureHandle& picture) const {
@@ -216,6 +245,7 @@ bool TSceneRenderer::UploadAheadStep(const TPictureHandle& picture) {
   const QImage& whole = entry.Uploading;
   const int rows = int(std::max<qsizetype>(1, kBandBytes / whole.bytesPerLine()));
   const int band = std::min(rows, whole.height() - entry.RowsDone);
+  entry.Opaque = entry.Opaque && IsOpaque(whole, entry.RowsDone, band);
   UploadTextureRows(entry.Texture, whole, entry.RowsDone, band);
   entry.RowsDone += band;
   if (entry.RowsDone < whole.height()) return true;

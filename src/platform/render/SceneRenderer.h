@@ -22,8 +22,9 @@ class TShape3D;
 // Draws the visible 3D elements of a scene into the bound framebuffer: depth-first, each
 // element before its visible 3D children; depth test less-or-equal with writes,
 // premultiplied source-over blending, back faces (counter-clockwise on the screen)
-// culled unless the shape is two-sided. Meshes are uploaded once and again only when
-// their version changes. A picture is uploaded once and its texture kept while anything
+// culled unless the shape is two-sided. A shape whose every pixel is opaque is drawn
+// without blending, which gives the same pixels for less work. Meshes are uploaded once and again
+// only when their version changes. A picture is uploaded once and its texture kept while anything
 // else still refers to the picture; the decoded copy is released once uploaded (the
 // texture holds it). Needs the owning OpenGL context current for every call, its
 // destruction included.
@@ -66,12 +67,16 @@ class TSceneRenderer {
     // While uploaded a band at a time: the decoded picture and the rows done.
     QImage Uploading;
     int RowsDone = 0;
+    // Every pixel uploaded so far is opaque.
+    bool Opaque = true;
   };
 
   void DrawShape(const TShape3D& shape);
-  void SetMaterial(const TMaterialSource& material);
+  // Binds the material's texture and sets its uniforms; whether all it draws is opaque.
+  bool SetMaterial(const TMaterialSource& material);
   TMeshBuffers& MeshOf(const TShape3D& shape);
-  QOpenGLTexture& TextureOf(const TMaterialSource& material);
+  // The material's texture, uploaded first if need be; null for the white stand-in.
+  const TTextureEntry* TextureOf(const TMaterialSource& material);
   void SetLight(const TScene3D& scene);
   void DropUnusedTextures();
 
