@@ -31,5 +31,5 @@ void MemoryBench(double floorKib) {
               ResidentKib(), picturesKib, floorKib);
   PrintTableRow("Peak RSS after all 14 bodies (ratio: above the floor, to pictures held)",
                 Mebibytes(peak), Mebibytes(floorKib) + " + pictures " + Mebibytes(picturesKib),
-                floorKib > 0 ? Ratio(peak - floorKib, picturesKib) : QStringLiteral("–"), "≤ 1.1×");
+                floorKib > 0 ? Ratio(peak - floorKib, picturesKib) : QStringLiteral("–"), "≤ 1.0×");
 }
