@@ -134,7 +134,7 @@ void TViewport3D::ReportMissingOpenGL(const QString& offered) {
   qWarning("3D view: OpenGL 3.3 core is needed, the driver offers %s", qPrintable(offered));
   const QString message = QStringLiteral(
                               "This program draws its 3D view with OpenGL 3.3 or later, but the "
-                              "graphics driver of this system offers only %1.\n\nThe view stays "
+                              "graphics driver of this system offers %1.\n\nThe view stays "
                               "empty. Updating the graphics driver may help.")
                               .arg(offered);
   QTimer::singleShot(0, this, [message] { ReportError(message); });
@@ -152,7 +152,7 @@ void TViewport3D::InitializeGL() {
   FContext = std::make_unique<QOpenGLContext>();
   FContext->setFormat(ViewFormat());
   if (!FContext->create() || !FContext->makeCurrent(FSurface.get())) {
-    ReportMissingOpenGL(QStringLiteral("no OpenGL at all"));
+    ReportMissingOpenGL(QStringLiteral("no OpenGL context"));
     FContext.reset();
     return;
   }
@@ -160,7 +160,7 @@ void TViewport3D::InitializeGL() {
           Qt::UniqueConnection);
   if (!HasOpenGL33(*FContext)) {
     const auto [major, minor] = FContext->format().version();
-    ReportMissingOpenGL(QStringLiteral("%1 %2.%3")
+    ReportMissingOpenGL(QStringLiteral("only %1 %2.%3")
                             .arg(FContext->isOpenGLES() ? "OpenGL ES" : "OpenGL")
                             .arg(major)
                             .arg(minor));
