@@ -55,6 +55,7 @@ class TViewTests : public QObject {
   void keptPictureEqualsAWholeFrame_data();
   void keptPictureEqualsAWholeFrame();
   void noMoreFramesThanTheScreenShows();
+  void anOverlaysRepaintDrawsNoFrame();
   void drawsAgainInAnotherWindow();
 
  private:
@@ -338,6 +339,19 @@ void TViewTests::noMoreFramesThanTheScreenShows() {
   QVERIFY2(frames > 0, "no frame drawn");
   QVERIFY2(frames <= refresh * seconds + 1,
            qPrintable(QString("%1 frames in %2 s at %3 Hz").arg(frames).arg(seconds).arg(refresh)));
+}
+
+// A widget over the view repaints from the view's kept picture: its new text shows, and
+// no 3D frame is drawn for it.
+void TViewTests::anOverlaysRepaintDrawsNoFrame() {
+  QLabel caption(QStringLiteral("Earth"), &F->View());
+  caption.setGeometry(10, 10, 120, 30);
+  caption.show();
+  const int before = SettledFrames();
+  const QImage earth = caption.grab().toImage();
+  caption.setText(QStringLiteral("Saturn"));
+  QTRY_VERIFY_WITH_TIMEOUT(caption.grab().toImage() != earth, kPatienceMs);
+  QCOMPARE(SettledFrames(), before);
 }
 
 // Moved into another window the view draws the scene as before.
