@@ -18,7 +18,6 @@ void TOffscreenTarget::Begin(QSize size, TAlphaColor color) {
     format.setInternalTextureFormat(GL_RGBA8);
     format.setAttachment(QOpenGLFramebufferObject::Depth);
     FMultisampled = std::make_unique<QOpenGLFramebufferObject>(size, format);
-    FResolved.reset();
   }
   FMultisampled->bind();
   GL()->glViewport(0, 0, size.width(), size.height());
@@ -39,14 +38,4 @@ void TOffscreenTarget::ResolveInto(GLuint framebuffer, QRect area) {
   GL()->glBlitFramebuffer(r.left(), r.top(), r.right() + 1, r.bottom() + 1, r.left(), r.top(),
                           r.right() + 1, r.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   GL()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-}
-
-QImage TOffscreenTarget::ToImage() {
-  if (!FResolved) {
-    QOpenGLFramebufferObjectFormat format;
-    format.setInternalTextureFormat(GL_RGBA8);
-    FResolved = std::make_unique<QOpenGLFramebufferObject>(FMultisampled->size(), format);
-  }
-  ResolveInto(FResolved->handle());
-  return FResolved->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QImage>
 #include <QOpenGLFramebufferObject>
+#include <QRect>
 #include <memory>
 
 #include "scene/MaterialSource.h"
@@ -17,10 +17,7 @@ class TOffscreenTarget {
   // Resolves the samples into another framebuffer of the same size: those of area alone
   // (framebuffer coordinates, bottom row 0), or all when area is empty.
   void ResolveInto(GLuint framebuffer, QRect area = {});
-  // Resolves the samples into a picture, top row first, ARGB32 premultiplied.
-  QImage ToImage();
 
  private:
   std::unique_ptr<QOpenGLFramebufferObject> FMultisampled;
-  std::unique_ptr<QOpenGLFramebufferObject> FResolved;  // for pictures only
 };

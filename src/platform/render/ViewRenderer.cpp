@@ -36,6 +36,11 @@ GLuint TViewRenderer::StretchedBackground(QSize size) {
   return FStretched->texture();
 }
 
+GLuint TViewRenderer::ComposedTarget(QSize size) {
+  if (!FComposed || FComposed->size() != size) FComposed = NewColorTarget(size);
+  return FComposed->handle();
+}
+
 QRect TViewRenderer::UpdateFrame(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                                  QSize size, QImage& frame) {
   if (!IsValid() || size.isEmpty()) return {};
@@ -73,7 +78,6 @@ void TViewRenderer::DrawArea(const TScene3D& scene, const TCamera* camera, TAlph
   if (area.isEmpty()) return;
   const QSize size = frame.size();
   const GLuint background = FBackground ? StretchedBackground(size) : 0;
-  if (!FComposed || FComposed->size() != size) FComposed = NewColorTarget(size);
   const QRect framebufferArea(area.left(), size.height() - area.bottom() - 1, area.width(),
                               area.height());
   FTarget.Begin(size, color);
@@ -81,7 +85,7 @@ void TViewRenderer::DrawArea(const TScene3D& scene, const TCamera* camera, TAlph
                   framebufferArea.height());
   GL()->glEnable(GL_SCISSOR_TEST);
   FScene.Draw(scene, camera, size);
-  FTarget.ResolveInto(FComposed->handle(), framebufferArea);
+  FTarget.ResolveInto(ComposedTarget(size), framebufferArea);
   if (background) FQuad.Draw(background, false, TComposition::Under);
   GL()->glDisable(GL_SCISSOR_TEST);
   FReadback.Read(area, frame);
@@ -92,5 +96,8 @@ QImage TViewRenderer::RenderScene(const TScene3D& scene, const TCamera* camera, 
   if (!IsValid() || size.isEmpty()) return {};
   FTarget.Begin(size, color);
   FScene.Draw(scene, camera, size);
-  return FTarget.ToImage();
+  FTarget.ResolveInto(ComposedTarget(size));
+  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+  FReadback.Read(QRect(QPoint(0, 0), size), picture);
+  return picture;
 }

@@ -51,6 +51,8 @@ class TViewRenderer {
 
  private:
   GLuint StretchedBackground(QSize size);
+  // The framebuffer the samples are resolved into, of that size.
+  GLuint ComposedTarget(QSize size);
   // Draws area (top row 0) of a frame and reads it into frame.
   void DrawArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
                 QImage& frame);
@@ -61,7 +63,8 @@ class TViewRenderer {
   std::unique_ptr<QOpenGLTexture> FBackground;
   // The background stretched to the frame's size once, so that a frame reads it 1 : 1.
   std::unique_ptr<QOpenGLFramebufferObject> FStretched;
-  // Where the resolved scene is laid on the background before it is read back.
+  // Where the resolved scene is laid on the background before it is read back (and where
+  // a screenshot's scene is resolved alone).
   std::unique_ptr<QOpenGLFramebufferObject> FComposed;
   TFrameReadback FReadback;
   // What the last UpdateFrame drew with.
