@@ -1,5 +1,7 @@
 #include "ui/WindowCover.h"
 
+#include <QPointer>
+
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
@@ -36,7 +38,9 @@ class TWindowCover::TFilter : public QAbstractNativeEventFilter {
 
 TWindowCover* TWindowCover::Shared() {
   if (!qGuiApp) return nullptr;
-  static TWindowCover* const cover = new TWindowCover(qGuiApp);
+  // Owned by the application object; a later application gets a cover of its own.
+  static QPointer<TWindowCover> cover;
+  if (!cover) cover = new TWindowCover(qGuiApp);
   return cover;
 }
 
