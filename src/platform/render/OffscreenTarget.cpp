@@ -12,14 +12,14 @@ QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunc
 }  // namespace
 
 void TOffscreenTarget::Begin(QSize size, TAlphaColor color) {
-  if (!FMultisampled || FMultisampled->size() != size) {
+  if (!FFramebuffer || FFramebuffer->size() != size) {
     QOpenGLFramebufferObjectFormat format;
-    format.setSamples(kSamples);
+    format.setSamples(FSamples == TSamples::Four ? kSamples : 0);
     format.setInternalTextureFormat(GL_RGBA8);
-    format.setAttachment(QOpenGLFramebufferObject::Depth);
-    FMultisampled = std::make_unique<QOpenGLFramebufferObject>(size, format);
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    FFramebuffer = std::make_unique<QOpenGLFramebufferObject>(size, format);
   }
-  FMultisampled->bind();
+  FFramebuffer->bind();
   GL()->glViewport(0, 0, size.width(), size.height());
   // The clear colour is premultiplied like everything drawn over it.
   const float alpha = float(color >> 24) / 255.0f;
@@ -28,12 +28,30 @@ void TOffscreenTarget::Begin(QSize size, TAlphaColor color) {
                      float(color & 0xFF) / 255.0f * alpha, alpha);
   GL()->glClearDepthf(1);
   GL()->glDepthMask(GL_TRUE);
-  GL()->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  GL()->glClearStencil(0);
+  GL()->glStencilMask(0xFF);
+  GL()->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+std::array<QVector2D, 4> TOffscreenTarget::FourSamplePoints() {
+  QOpenGLFramebufferObjectFormat format;
+  format.setSamples(kSamples);
+  format.setInternalTextureFormat(GL_RGBA8);
+  QOpenGLFramebufferObject probe(QSize(1, 1), format);
+  probe.bind();
+  std::array<QVector2D, 4> points;
+  for (GLuint i = 0; i < 4; ++i) {
+    GLfloat point[2] = {0.5f, 0.5f};
+    GL()->glGetMultisamplefv(GL_SAMPLE_POSITION, i, point);
+    points[i] = QVector2D(point[0], point[1]);
+  }
+  probe.release();
+  return points;
 }
 
 void TOffscreenTarget::ResolveInto(GLuint framebuffer, QRect area) {
-  const QRect r = area.isEmpty() ? QRect(QPoint(0, 0), FMultisampled->size()) : area;
-  GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FMultisampled->handle());
+  const QRect r = area.isEmpty() ? QRect(QPoint(0, 0), FFramebuffer->size()) : area;
+  GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FFramebuffer->handle());
   GL()->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   GL()->glBlitFramebuffer(r.left(), r.top(), r.right() + 1, r.bottom() + 1, r.left(), r.top(),
                           r.right() + 1, r.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);

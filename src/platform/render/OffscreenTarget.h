@@ -2,22 +2,31 @@
 
 #include <QOpenGLFramebufferObject>
 #include <QRect>
+#include <QVector2D>
+#include <array>
 #include <memory>
 
 #include "scene/MaterialSource.h"
 
-// Where a scene is drawn: colour (RGBA8, premultiplied) and depth with four samples per
-// pixel. Made anew when the size changes. Needs the owning OpenGL context current, its
-// destruction included.
+// Where a scene is drawn: colour (RGBA8, premultiplied), depth and stencil, with four
+// samples per pixel or one. Made anew when the size changes. Needs the owning OpenGL
+// context current, its destruction included.
 class TOffscreenTarget {
  public:
+  enum class TSamples { Four, One };
+  explicit TOffscreenTarget(TSamples samples = TSamples::Four) : FSamples(samples) {}
+
   // Binds the multisampled framebuffer at the given device-pixel size, sets the
-  // viewport and clears colour to color and depth to 1.
+  // viewport and clears colour to color, depth to 1 and the stencil to 0.
   void Begin(QSize size, TAlphaColor color);
+  // Where the four samples lie inside a pixel, from its lower left corner, as the driver
+  // places them. Leaves no framebuffer bound.
+  static std::array<QVector2D, 4> FourSamplePoints();
   // Resolves the samples into another framebuffer of the same size: those of area alone
   // (framebuffer coordinates, bottom row 0), or all when area is empty.
   void ResolveInto(GLuint framebuffer, QRect area = {});
 
  private:
-  std::unique_ptr<QOpenGLFramebufferObject> FMultisampled;
+  TSamples FSamples;
+  std::unique_ptr<QOpenGLFramebufferObject> FFramebuffer;
 };

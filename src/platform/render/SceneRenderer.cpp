@@ -13,10 +13,14 @@
 #include "scene/Lighting.h"
 #include "scene/Scene3D.h"
 #include "scene/Shape3D.h"
+#include "scene/Sphere.h"
 
 namespace {
 
 QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunctions(); }
+
+// The texture unit of the outline band's edges; the material's texture is on unit 0.
+constexpr int kEdgeUnit = 1;
 
 // The first enabled light met depth-first below root.
 const TLight* FindLight(const TFmxObject& root) {
@@ -61,18 +65,19 @@ QMatrix4x4 SceneToClip(const TCamera& camera, QSize targetSize) {
   return camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
 }
 
-bool BuildProgram(QOpenGLShaderProgram& program) {
-  const bool built =
-      program.addShaderFromSourceCode(QOpenGLShader::Vertex, kMeshVertexShader) &&
-      program.addShaderFromSourceCode(QOpenGLShader::Fragment, kMeshFragmentShader) &&
-      program.link();
+bool BuildProgram(QOpenGLShaderProgram& program, const char* vertex, const char* fragment) {
+  const bool built = program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) &&
+                     program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) &&
+                     program.link();
   if (!built) qWarning("3D view: the mesh shaders failed: %s", qPrintable(program.log()));
   return built;
 }
 
 }  // namespace
 
-TSceneRenderer::TSceneRenderer() : FValid(BuildProgram(FProgram)) {
+TSceneRenderer::TSceneRenderer()
+    : FValid(BuildProgram(FProgram, kMeshVertexShader, kMeshFragmentShader) &&
+             BuildProgram(FBandProgram, kBandVertexShader, kBandFragmentShader)) {
   // Stands in for a missing texture, so the vertex colour alone is drawn.
   FWhite.setFormat(QOpenGLTexture::RGBA8_UNorm);
   FWhite.setSize(1, 1);
@@ -84,9 +89,13 @@ TSceneRenderer::TSceneRenderer() : FValid(BuildProgram(FProgram)) {
 
 TSceneRenderer::~TSceneRenderer() = default;
 
-void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize) {
+void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize,
+                          TEdgeSmoothing edges) {
   if (!FValid || !camera || targetSize.isEmpty()) return;
+  const bool banded = edges == TEdgeSmoothing::Band;
+  if (!banded) FBandedGlobe = nullptr;
   FSceneToClip = SceneToClip(*camera, targetSize);
+  FTargetSize = targetSize;
   SetLight(scene);
   DropUnusedTextures();
 
@@ -98,10 +107,26 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
   // Fronts run clockwise as seen on the screen: GL_CW in window coordinates.
   gl->glFrontFace(GL_CW);
   gl->glCullFace(GL_BACK);
+  // Banded, the globe marks the pixels whose centre it covers.
+  if (banded) {
+    gl->glEnable(GL_STENCIL_TEST);
+    gl->glStencilMask(0xFF);
+  }
   FProgram.bind();
   FProgram.setUniformValue("uTexture", 0);
-  ForEachDrawnShape(scene, [this](const TShape3D& shape) { DrawShape(shape); });
+  ForEachDrawnShape(scene, [this, banded, gl](const TShape3D& shape) {
+    const bool marks = banded && &shape == FBandedGlobe;
+    gl->glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    gl->glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
+    DrawShape(shape);
+  });
   FProgram.release();
+  if (banded) {
+    if (FBandedGlobe) DrawOutlineBand();
+    FBandedGlobe = nullptr;  // a band holds for the draw it was made for
+    gl->glDisable(GL_STENCIL_TEST);
+    gl->glDepthMask(GL_TRUE);
+  }
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);
   gl->glEnable(GL_BLEND);
@@ -153,13 +178,71 @@ QRect TSceneRenderer::Footprint(const TScene3D& scene, const TCamera* camera,
       .intersected(whole);
 }
 
+bool TSceneRenderer::IsBandedGlobe(const TShape3D& shape) {
+  if (!dynamic_cast<const TSphere*>(&shape) || shape.TwoSide || shape.Opacity() < 1) return false;
+  const TTextureEntry* entry = TextureOf(*shape.MaterialSource());
+  return !entry || entry->Opaque;
+}
+
+bool TSceneRenderer::PrepareOutlineBand(const TScene3D& scene, const TCamera* camera,
+                                        QSize targetSize) {
+  FBandedGlobe = nullptr;
+  if (!FValid || !camera || targetSize.isEmpty()) return true;
+  int shapes = 0;
+  const TShape3D* globe = nullptr;
+  ForEachDrawnShape(scene, [&](const TShape3D& shape) {
+    ++shapes;
+    if (IsBandedGlobe(shape)) globe = &shape;
+  });
+  if (shapes == 0) return true;
+  if (shapes > 1 || !globe) return false;
+  const QMatrix4x4 meshToClip = SceneToClip(*camera, targetSize) * globe->MeshToViewMatrix();
+  const TOutlineBand band = OutlineBand(globe->Mesh(), meshToClip, targetSize);
+  if (band.Vertices.empty()) return false;
+  FBand.Upload(band);
+  FBandedGlobe = globe;
+  return true;
+}
+
+// The pixels along the globe's outline: those the globe was drawn on keep its share of
+// them (and are marked as not wholly covered), those beside it take its colour at its
+// share. That is what averaging four samples gives.
+void TSceneRenderer::DrawOutlineBand() {
+  QOpenGLExtraFunctions* gl = GL();
+  const TShape3D& globe = *FBandedGlobe;
+  const QMatrix4x4 meshToScene = globe.MeshToViewMatrix();
+  gl->glDepthMask(GL_FALSE);
+  gl->glDisable(GL_DEPTH_TEST);
+  gl->glDisable(GL_CULL_FACE);
+  gl->glEnable(GL_BLEND);
+  FBandProgram.bind();
+  FBandProgram.setUniformValue("uTexture", 0);
+  FBandProgram.setUniformValue("uEdges", kEdgeUnit);
+  FBandProgram.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
+  FBandProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
+  FBandProgram.setUniformValue("uTargetSize", QVector2D(FTargetSize.width(), FTargetSize.height()));
+  FBandProgram.setUniformValueArray("uSamplePoints", FSamplePoints.data(), 4);
+  SetMaterial(FBandProgram, *globe.MaterialSource());
+  gl->glStencilFunc(GL_EQUAL, 1, 0xFF);
+  gl->glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  gl->glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+  FBandProgram.setUniformValue("uScaleHeld", true);
+  FBand.Draw(kEdgeUnit);
+  gl->glStencilFunc(GL_EQUAL, 0, 0xFF);
+  gl->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  FBandProgram.setUniformValue("uScaleHeld", false);
+  FBand.Draw(kEdgeUnit);
+  FBandProgram.release();
+}
+
 void TSceneRenderer::DrawShape(const TShape3D& shape) {
   const QMatrix4x4 meshToScene = shape.MeshToViewMatrix();
   FProgram.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
   FProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
   FProgram.setUniformValue("uOpacity", shape.Opacity());
   // Over anything, an opaque source-over gives the source itself.
-  if (SetMaterial(*shape.MaterialSource()) && shape.Opacity() >= 1) {
+  if (SetMaterial(FProgram, *shape.MaterialSource()) && shape.Opacity() >= 1) {
     GL()->glDisable(GL_BLEND);
   } else {
     GL()->glEnable(GL_BLEND);
@@ -173,14 +256,15 @@ void TSceneRenderer::DrawShape(const TShape3D& shape) {
 }
 
 // The lit colour's alpha is 1: what the shape draws is as opaque as its texels.
-bool TSceneRenderer::SetMaterial(const TMaterialSource& material) {
+bool TSceneRenderer::SetMaterial(QOpenGLShaderProgram& program,
+                                 const TMaterialSource& material) {
   const auto* lit = dynamic_cast<const TLightMaterialSource*>(&material);
-  FProgram.setUniformValue("uLit", lit != nullptr);
+  program.setUniformValue("uLit", lit != nullptr);
   if (lit) {
-    FProgram.setUniformValue("uLightDirection", FLightDirection);
-    FProgram.setUniformValue("uBaseColor",
-                             ColorFraction(lit->Emissive) + ColorFraction(lit->Ambient));
-    FProgram.setUniformValue("uDiffuseLight", FLightColor * ColorFraction(lit->Diffuse));
+    program.setUniformValue("uLightDirection", FLightDirection);
+    program.setUniformValue("uBaseColor",
+                            ColorFraction(lit->Emissive) + ColorFraction(lit->Ambient));
+    program.setUniformValue("uDiffuseLight", FLightColor * ColorFraction(lit->Diffuse));
   }
   const TTextureEntry* entry = TextureOf(material);
   if (!entry) {

@@ -5,10 +5,14 @@
 #include <QOpenGLTexture>
 #include <QRect>
 #include <QSize>
+#include <QVector2D>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 
+#include "render/BandBuffers.h"
+#include "render/EdgeSmoothing.h"
 #include "render/MeshBuffers.h"
 #include "scene/PictureHandle.h"
 
@@ -39,8 +43,24 @@ class TSceneRenderer {
   bool IsValid() const { return FValid; }
 
   // Draws with the camera's view and a projection of the target's aspect; nothing
-  // without a camera. The caller has cleared colour and depth.
-  void Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize);
+  // without a camera. The caller has cleared colour and depth (and the stencil for a
+  // banded draw). FourSamples: the target's samples smooth every edge. Band: the target
+  // has one sample and a stencil, and the globe's outline is smoothed by its band (see
+  // PrepareOutlineBand) to the pixels that four samples give: the globe's colour times
+  // the share of the four sample points that it covers. The stencil ends 1 where the
+  // globe covers a pixel whole.
+  void Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize,
+            TEdgeSmoothing edges = TEdgeSmoothing::FourSamples);
+
+  // Makes the band along the outline of the scene's globe for the next banded Draw of that
+  // target size; false when a band cannot smooth this scene's edges: the globe is not the
+  // only shape drawn (a ring seen nearly edge-on has edges of its own), it is not opaque,
+  // or a vertex lies behind the eye.
+  bool PrepareOutlineBand(const TScene3D& scene, const TCamera* camera, QSize targetSize);
+
+  // Where the four sample points of a multisampled target lie inside a pixel, from its
+  // lower left corner; read from the driver by the owner of such a target.
+  void SetSamplePoints(const std::array<QVector2D, 4>& points) { FSamplePoints = points; }
 
   // The device pixels of a target of that size that a Draw of the scene can touch now: the
   // rectangle around the drawn shapes' vertices seen from the camera, a margin of two
@@ -72,8 +92,12 @@ class TSceneRenderer {
   };
 
   void DrawShape(const TShape3D& shape);
-  // Binds the material's texture and sets its uniforms; whether all it draws is opaque.
-  bool SetMaterial(const TMaterialSource& material);
+  void DrawOutlineBand();
+  // Binds the material's texture and sets its uniforms in program; whether all it draws
+  // is opaque.
+  bool SetMaterial(QOpenGLShaderProgram& program, const TMaterialSource& material);
+  // Whether the shape is a globe that a banded draw smooths: a one-sided, opaque sphere.
+  bool IsBandedGlobe(const TShape3D& shape);
   TMeshBuffers& MeshOf(const TShape3D& shape);
   // The material's texture, uploaded first if need be; null for the white stand-in.
   const TTextureEntry* TextureOf(const TMaterialSource& material);
@@ -81,12 +105,18 @@ class TSceneRenderer {
   void DropUnusedTextures();
 
   QOpenGLShaderProgram FProgram;
+  QOpenGLShaderProgram FBandProgram;
   bool FValid = false;
+  const TShape3D* FBandedGlobe = nullptr;
+  TBandBuffers FBand;
+  std::array<QVector2D, 4> FSamplePoints{{{0.375f, 0.125f}, {0.875f, 0.375f},
+                                          {0.125f, 0.625f}, {0.625f, 0.875f}}};
   QOpenGLTexture FWhite{QOpenGLTexture::Target2D};
   std::unordered_map<const TShape3D*, TMeshEntry> FMeshes;
   // By picture (TPictureHandle::Key).
   std::unordered_map<const void*, TTextureEntry> FTextures;
   QMatrix4x4 FSceneToClip;
+  QSize FTargetSize;
   QVector3D FLightDirection;
   QVector3D FLightColor;
 };

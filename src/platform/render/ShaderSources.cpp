@@ -73,3 +73,75 @@ void main() {
   fragColor = texture(uTexture, vTexCoord);
 }
 )";
+
+const char* const kBandVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aTexCoord;
+layout(location = 3) in vec2 aOffset;
+layout(location = 4) in ivec2 aEdges;  // first, count
+
+uniform mat4 uMeshToClip;
+uniform mat3 uNormalToScene;
+uniform bool uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uBaseColor;
+uniform vec3 uDiffuseLight;
+uniform vec2 uTargetSize;
+
+out vec4 vColor;
+out vec2 vTexCoord;
+flat out ivec2 vEdges;
+
+void main() {
+  vec4 clip = uMeshToClip * vec4(aPosition, 1.0);
+  // Moved off the outline by a number of window pixels, at the outline's depth.
+  clip.xy += aOffset * 2.0 / uTargetSize * clip.w;
+  gl_Position = clip;
+  vTexCoord = aTexCoord;
+  vColor = vec4(1.0);
+  if (uLit) {
+    vec3 n = normalize(uNormalToScene * aNormal);
+    float k = max(0.0, -dot(n, uLightDirection));
+    vColor.rgb = clamp(uBaseColor + k * uDiffuseLight, 0.0, 1.0);
+  }
+  vEdges = aEdges;
+}
+)";
+
+const char* const kBandFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec2 vTexCoord;
+flat in ivec2 vEdges;
+
+uniform sampler2D uTexture;  // premultiplied
+uniform sampler2D uEdges;    // the outline's edges as lines, inside >= 0
+uniform bool uLit;
+uniform vec2 uSamplePoints[4];  // inside a pixel, from its lower left corner
+uniform bool uScaleHeld;
+
+out vec4 fragColor;
+
+void main() {
+  vec2 corner = floor(gl_FragCoord.xy);
+  int edgeCount = textureSize(uEdges, 0).x;
+  bool inside[4] = bool[4](true, true, true, true);
+  for (int e = 0; e < vEdges.y; ++e) {
+    vec3 edge = texelFetch(uEdges, ivec2((vEdges.x + e) % edgeCount, 0), 0).xyz;
+    for (int i = 0; i < 4; ++i) {
+      inside[i] = inside[i] && dot(edge, vec3(corner + uSamplePoints[i], 1.0)) >= 0.0;
+    }
+  }
+  float covered = 0.0;
+  for (int i = 0; i < 4; ++i) covered += inside[i] ? 1.0 : 0.0;
+  // Wholly inside or outside: the pixel is right as it is.
+  if (covered == 0.0 || covered == 4.0) discard;
+  float coverage = covered / 4.0;
+  if (uScaleHeld) {
+    fragColor = vec4(coverage);
+  } else {
+    vec4 texel = texture(uTexture, vTexCoord);
+    fragColor = (uLit ? vColor * texel : texel) * coverage;
+  }
+}
+)";

@@ -12,3 +12,9 @@ extern const char* const kMeshFragmentShader;
 // be flipped for pictures stored top row first.
 extern const char* const kViewQuadVertexShader;
 extern const char* const kViewQuadFragmentShader;
+
+// The band along a convex mesh's outline (see OutlineBand.h): a pixel there takes the share
+// of its four sample points that the mesh covers, either as a scale of what the
+// framebuffer holds (uScaleHeld) or as the mesh's colour times that share.
+extern const char* const kBandVertexShader;
+extern const char* const kBandFragmentShader;

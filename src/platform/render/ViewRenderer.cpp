@@ -49,14 +49,17 @@ QRect TViewRenderer::UpdateFrame(const TScene3D& scene, const TCamera* camera, T
     FWholeStale = true;
   }
   const QRect footprint = FScene.Footprint(scene, camera, size);
-  const bool whole = FWholeStale || color != FLastColor;
+  const TEdgeSmoothing edges = EdgesFor(scene, camera, size);
+  // The pixels kept from a frame smoothed the other way would not match.
+  const bool whole = FWholeStale || color != FLastColor || edges != FLastEdges;
+  FLastEdges = edges;
   // Outside both footprints the scene was clear and stays clear: the pixels kept hold the
   // background (or the colour) as they are.
   const QRect area = whole ? QRect(QPoint(0, 0), size) : footprint.united(FLastFootprint);
   FLastFootprint = footprint;
   FLastColor = color;
   FWholeStale = false;
-  DrawArea(scene, camera, color, area, frame);
+  DrawArea(scene, camera, color, area, frame, edges);
   return area;
 }
 
@@ -64,22 +67,61 @@ QImage TViewRenderer::WholeFrame(const TScene3D& scene, const TCamera* camera, T
                                  QSize size) {
   if (!IsValid() || size.isEmpty()) return {};
   QImage frame(size, QImage::Format_ARGB32_Premultiplied);
-  DrawArea(scene, camera, color, QRect(QPoint(0, 0), size), frame);
+  DrawArea(scene, camera, color, QRect(QPoint(0, 0), size), frame,
+           EdgesFor(scene, camera, size));
   return frame;
 }
 
-// The scene is resolved into the composed target and the background laid under it, which
-// gives the pixels of the scene laid over the background (premultiplied source-over is
-// associative) with one pass over the area and no intermediate picture. Every pass but
-// the clear is cut to the area: a whole clear is a plain fill, while a cut one is drawn
-// sample by sample and costs more even for a globe of half the frame's height.
+void TViewRenderer::SetEdges(TEdgeSmoothing edges) {
+  FEdges = edges;
+  FWholeStale = true;
+}
+
+// Which way this frame's edges are smoothed (see SetEdges); a banded frame has its band
+// made.
+TEdgeSmoothing TViewRenderer::EdgesFor(const TScene3D& scene, const TCamera* camera,
+                                              QSize size) {
+  if (FEdges != TEdgeSmoothing::Band) return FEdges;
+  if (!FSamplePointsRead) {
+    FScene.SetSamplePoints(TOffscreenTarget::FourSamplePoints());
+    FSamplePointsRead = true;
+  }
+  return FScene.PrepareOutlineBand(scene, camera, size) ? TEdgeSmoothing::Band
+                                                        : TEdgeSmoothing::FourSamples;
+}
+
+// The scene is drawn with one sample and its globe's outline smoothed by a band, or
+// with four samples resolved into the composed target; then the background is laid under
+// it, which gives the pixels of the scene laid over the background (premultiplied
+// source-over is associative) with one pass over the area and no intermediate picture.
+// Every pass but the clear is cut to the area: a whole clear is a plain fill, while a
+// cut one is drawn sample by sample and costs more even for a globe of half the frame's
+// height.
 void TViewRenderer::DrawArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
-                             QRect area, QImage& frame) {
+                             QRect area, QImage& frame, TEdgeSmoothing edges) {
   if (area.isEmpty()) return;
   const QSize size = frame.size();
   const GLuint background = FBackground ? StretchedBackground(size) : 0;
   const QRect framebufferArea(area.left(), size.height() - area.bottom() - 1, area.width(),
                               area.height());
+  if (edges != TEdgeSmoothing::FourSamples) {
+    FSingleTarget.Begin(size, color);
+    GL()->glScissor(framebufferArea.x(), framebufferArea.y(), framebufferArea.width(),
+                    framebufferArea.height());
+    GL()->glEnable(GL_SCISSOR_TEST);
+    FScene.Draw(scene, camera, size, edges);
+    if (background) {
+      // Where the globe covers a pixel whole, nothing shows through.
+      GL()->glEnable(GL_STENCIL_TEST);
+      GL()->glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+      GL()->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      FQuad.Draw(background, false, TComposition::Under);
+      GL()->glDisable(GL_STENCIL_TEST);
+    }
+    GL()->glDisable(GL_SCISSOR_TEST);
+    FReadback.Read(area, frame);
+    return;
+  }
   FTarget.Begin(size, color);
   GL()->glScissor(framebufferArea.x(), framebufferArea.y(), framebufferArea.width(),
                   framebufferArea.height());

@@ -46,6 +46,10 @@ class TViewRenderer {
   bool UploadAheadStep(const TPictureHandle& picture) { return FScene.UploadAheadStep(picture); }
   bool IsUploaded(const TPictureHandle& picture) const { return FScene.IsUploaded(picture); }
 
+  // How edges are smoothed (Band by default); the next frame is drawn whole. Screenshots
+  // always use four samples.
+  void SetEdges(TEdgeSmoothing edges);
+
   // The scene alone rendered anew, top row first, ARGB32 premultiplied.
   QImage RenderScene(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
 
@@ -55,11 +59,16 @@ class TViewRenderer {
   GLuint ComposedTarget(QSize size);
   // Draws area (top row 0) of a frame and reads it into frame.
   void DrawArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
-                QImage& frame);
+                QImage& frame, TEdgeSmoothing edges);
+  TEdgeSmoothing EdgesFor(const TScene3D& scene, const TCamera* camera, QSize size);
 
   TSceneRenderer FScene;
   TViewQuad FQuad;
   TOffscreenTarget FTarget;
+  TOffscreenTarget FSingleTarget{TOffscreenTarget::TSamples::One};
+  TEdgeSmoothing FEdges = TEdgeSmoothing::Band;
+  bool FSamplePointsRead = false;
+  TEdgeSmoothing FLastEdges = TEdgeSmoothing::Band;
   std::unique_ptr<QOpenGLTexture> FBackground;
   // The background stretched to the frame's size once, so that a frame reads it 1 : 1.
   std::unique_ptr<QOpenGLFramebufferObject> FStretched;

@@ -81,6 +81,13 @@ void TViewport3D::SetColor(TAlphaColor color) {
   Repaint();
 }
 
+void TViewport3D::SetEdgeSmoothing(TEdgeSmoothing smoothing) {
+  if (FEdgeSmoothing == smoothing) return;
+  FEdgeSmoothing = smoothing;
+  if (FRenderer) FRenderer->SetEdges(smoothing);
+  Repaint();
+}
+
 void TViewport3D::SetBackground(const TPictureHandle& picture) {
   FBackground = picture;
   FBackground.Hurry();
@@ -100,7 +107,7 @@ void TViewport3D::Repaint() {
 
 int TViewport3D::FrameIntervalMs() const {
   const qreal refresh = screen() ? screen()->refreshRate() : 60;
-  return int(std::ceil(1000 / std::clamp<qreal>(refresh, 1, 1000)));
+  return FPacing.IntervalMs(int(std::ceil(1000 / std::clamp<qreal>(refresh, 1, 1000))));
 }
 
 bool TViewport3D::HasTexture(const TPictureHandle& picture) const {
@@ -183,6 +190,7 @@ void TViewport3D::InitializeGL() {
                             .arg(minor));
   } else if (auto renderer = std::make_unique<TViewRenderer>(); renderer->IsValid()) {
     FRenderer = std::move(renderer);
+    FRenderer->SetEdges(FEdgeSmoothing);
     FBackgroundChanged = true;
     // Every pixel of the view is drawn from the frame.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -221,6 +229,7 @@ QRect TViewport3D::DrawFrame() {
   FFrameTimer.stop();
   if (!isVisible()) return {};  // drawn when shown
   FSinceFrame.start();
+  FPacing.FrameBegins();
   QRect area;
   if (MakeCurrent()) {
     if (FBackgroundChanged) {

@@ -9,9 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "render/EdgeSmoothing.h"
 #include "scene/MaterialSource.h"
 #include "scene/PictureHandle.h"
 #include "scene/Scene3D.h"
+#include "ui/FramePacing.h"
 
 class QOffscreenSurface;
 class QOpenGLContext;
@@ -52,6 +54,7 @@ class TViewport3D : public QWidget {
   // The window's fill, drawn stretched behind the scene (not tiled, aspect not kept).
   void SetBackground(const TPictureHandle& picture);
   void SetBackground(const QImage& picture) { SetBackground(TPictureHandle(picture)); }
+  const TPictureHandle& Background() const { return FBackground; }
 
   // Asks for a frame; requests merge, nothing is drawn while nothing changes.
   void Repaint();
@@ -66,6 +69,9 @@ class TViewport3D : public QWidget {
   // then the visible child widgets over it. No background picture. A null picture while
   // the view has no area.
   QImage MakeScreenshot();
+
+  // How the scene's edges are smoothed; Band unless told otherwise.
+  void SetEdgeSmoothing(TEdgeSmoothing smoothing);
 
   // 3D frames drawn so far, and bands of pictures uploaded ahead so far.
   int FramesDrawn() const { return FFramesDrawn; }
@@ -116,6 +122,7 @@ class TViewport3D : public QWidget {
   bool FMissingOpenGLReported = false;
   TCamera* FCamera = nullptr;
   TAlphaColor FColor = claNull;
+  TEdgeSmoothing FEdgeSmoothing = TEdgeSmoothing::Band;
   TPictureHandle FBackground;
   bool FBackgroundChanged = false;
   std::unique_ptr<QOffscreenSurface> FSurface;
@@ -127,6 +134,7 @@ class TViewport3D : public QWidget {
   bool FShowPending = false;
   QTimer FFrameTimer;
   QElapsedTimer FSinceFrame;
+  TFramePacing FPacing;
   std::vector<TPictureHandle> FToUpload;
   bool FUploadStepQueued = false;
   QPointer<QWindow> FWatchedWindow;

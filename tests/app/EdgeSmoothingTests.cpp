@@ -1,0 +1,185 @@
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "ProgramWindows.h"
+#include "TestRegistry.h"
+#include "app/Unit2.h"
+#include "scene/Camera.h"
+#include "scene/Sphere.h"
+#include "ui/Viewport3D.h"
+
+namespace {
+
+int Difference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+// Where the globe's outline lies in a frame: the circle that the sphere (radius 5, the
+// camera looking at its centre) shows, and how far inside it the outline of its
+// tessellated mesh may run (50 segments around, 50 from pole to pole), in device pixels.
+struct TOutline {
+  QPointF Centre;
+  double Radius;
+  double Inset;
+};
+
+TOutline OutlineIn(QSize frame, double distance) {
+  constexpr double kRadius = 5;
+  constexpr double kPi = 3.14159265358979;
+  const double halfView = Form2->Camera1->AngleOfView() / 2 * kPi / 180;
+  const double seen = std::asin(std::min(1.0, kRadius / distance));
+  const double radius = std::tan(seen) / std::tan(halfView) * frame.height() / 2;
+  const double inset = radius * (1 - std::cos(kPi / 50) * std::cos(kPi / 100));
+  return {QPointF(frame.width() / 2.0, frame.height() / 2.0), radius, inset};
+}
+
+// Whether each channel of value lies within the range of the 5 x 5 pixels around pixel in
+// frame, widened by margin.
+bool WithinSurroundings(QRgb value, const QImage& frame, QPoint pixel, int margin) {
+  const auto channels = [](QRgb v) {
+    return std::array<int, 4>{qRed(v), qGreen(v), qBlue(v), qAlpha(v)};
+  };
+  std::array<int, 4> low{255, 255, 255, 255}, high{0, 0, 0, 0};
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      const QPoint at = pixel + QPoint(dx, dy);
+      if (!frame.rect().contains(at)) continue;
+      const auto c = channels(frame.pixel(at));
+      for (int i = 0; i < 4; ++i) low[i] = std::min(low[i], c[i]), high[i] = std::max(high[i], c[i]);
+    }
+  }
+  const auto v = channels(value);
+  for (int i = 0; i < 4; ++i) {
+    if (v[i] < low[i] - margin || v[i] > high[i] + margin) return false;
+  }
+  return true;
+}
+
+// The view's whole frame smoothed both ways, with the window's background or the scene
+// alone.
+struct TFrames {
+  QImage Reference;  // four samples
+  QImage Banded;
+  QImage OneSample;  // one sample, not smoothed
+};
+enum class TBackground { With, Without };
+
+TFrames FramesOf(TViewport3D& view, TBackground background = TBackground::With) {
+  const TPictureHandle picture = view.Background();
+  if (background == TBackground::Without) view.SetBackground(TPictureHandle());
+  TFrames frames;
+  view.SetEdgeSmoothing(TEdgeSmoothing::FourSamples);
+  frames.Reference = view.WholeFrame();
+  view.SetEdgeSmoothing(TEdgeSmoothing::None);
+  frames.OneSample = view.WholeFrame();
+  view.SetEdgeSmoothing(TEdgeSmoothing::Band);
+  frames.Banded = view.WholeFrame();
+  if (background == TBackground::Without) view.SetBackground(picture);
+  return frames;
+}
+
+QRgb PixelAt(const QImage& frame, QPointF point) {
+  const QPoint p(std::clamp(int(std::floor(point.x())), 0, frame.width() - 1),
+                 std::clamp(int(std::floor(point.y())), 0, frame.height() - 1));
+  return frame.pixel(p);
+}
+
+}  // namespace
+
+// The globe's outline smoothed by a band gives the picture of four samples a pixel:
+// the same pixels away from the outline, and along it no further from them than four
+// samples' coverage can be from the true one.
+class EdgeSmoothingTests : public QObject {
+  Q_OBJECT
+
+  std::optional<TProgramWindows> FWindows;
+
+ private slots:
+  void initTestCase() { FWindows.emplace(); }
+  void cleanupTestCase() { FWindows.reset(); }
+
+  void bandGivesTheFourSamplePicture_data() {
+    QTest::addColumn<int>("body");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<bool>("banded");
+    // A ring seen nearly edge-on has edges of its own: Saturn keeps four samples.
+    const struct {
+      const char* Name;
+      int Index;
+      bool Banded;
+    } bodies[] = {{"Neptune (dark)", 4, true},
+                  {"Venus (bright)", 7, true},
+                  {"Saturn and its ring", 5, false}};
+    for (const auto& body : bodies) {
+      for (double distance : {7.0, 15.0, 39.0}) {
+        QTest::addRow("%s at %g", body.Name, distance) << body.Index << distance << body.Banded;
+      }
+    }
+  }
+  void bandGivesTheFourSamplePicture() {
+    QFETCH(int, body);
+    QFETCH(double, distance);
+    QFETCH(bool, banded);
+    TViewport3D& view = *Form2->Viewport3D1;
+    SelectBody(body);
+    Form2->Camera1->Position.SetZ(float(-distance));
+    const TFrames frames = FramesOf(view);
+    const TFrames alone = FramesOf(view, TBackground::Without);
+    QVERIFY(!frames.Reference.isNull());
+    QCOMPARE(frames.Banded.size(), frames.Reference.size());
+    if (!banded) {
+      QCOMPARE(frames.Banded, frames.Reference);
+      return;
+    }
+
+    const TOutline outline = OutlineIn(frames.Reference.size(), distance);
+    const QImage& reference = frames.Reference;
+    int fromFourSamples = 0, stray = 0;
+    for (int y = 0; y < reference.height(); ++y) {
+      for (int x = 0; x < reference.width(); ++x) {
+        const QPoint pixel(x, y);
+        const QRgb shown = frames.Banded.pixel(pixel);
+        const int difference = Difference(shown, reference.pixel(pixel));
+        if (difference != 0) ++fromFourSamples;
+        // The scene alone: its alpha is the share of the pixel that the globe covers.
+        const int coverage = std::abs(qAlpha(alone.Banded.pixel(pixel)) -
+                                      qAlpha(alone.Reference.pixel(pixel)));
+        const QPointF centre(x + 0.5, y + 0.5);
+        const QPointF fromMiddle = centre - outline.Centre;
+        const double radius = std::hypot(fromMiddle.x(), fromMiddle.y());
+        bool right = false;
+        if (radius > outline.Radius - outline.Inset - 2 && radius < outline.Radius + 2) {
+          // On the outline: covered as with four samples to one sample point of four, and
+          // coloured as the four-sample frame around it, to a quarter of the step from
+          // background to globe there. Four samples round each sample before averaging,
+          // one rounds once: a few levels more.
+          const QPointF out = fromMiddle / radius;
+          const int step = Difference(PixelAt(reference, centre - out * (outline.Inset + 3)),
+                                      PixelAt(reference, centre + out * 3));
+          right = coverage <= 255 / 4 + 1 &&
+                  WithinSurroundings(shown, reference, pixel, 3 + step / 4);
+        } else {
+          // Elsewhere the band changes nothing: the pixel is that of one sample, and covered
+          // as with four. (One sample is shaded in the pixel's middle, four samples shade
+          // each triangle that meets a pixel in the middle of the samples it covers: on the
+          // mesh's inner edges the two differ by what the surface changes inside a pixel.)
+          right = coverage == 0 && shown == frames.OneSample.pixel(pixel);
+        }
+        if (!right && ++stray <= 5) {
+          qWarning("(%d, %d) at %.1f of %.1f: coverage differs by %d, colour by %d", x, y,
+                   radius, outline.Radius, coverage, difference);
+        }
+      }
+    }
+    qInfo("%d pixels differ from four samples", fromFourSamples);
+    QCOMPARE(stray, 0);
+  }
+};
+
+HELIORA_TEST_CLASS(EdgeSmoothingTests)
+
+#include "EdgeSmoothingTests.moc"
