@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command inside a private headless X display (Xvfb, 1920x1080, 24 bits)
-# with a small window manager, so that several of these can run side by side.
+# Runs a command inside a private headless X display (Xvfb, 1920x1080 or the size in
+# HELIORA_SCREEN_SIZE, 24 bits) with a small window manager, so that several of these can
+# run side by side.
 # Usage: headless.sh COMMAND [ARGS...]
 set -euo pipefail
 
@@ -15,7 +16,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display itself and writes its number to the pipe.
 mkfifo "$tmp/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${HELIORA_SCREEN_SIZE:-1920x1080}x24" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 x_pid=$!
 read -r number <"$tmp/display"
 export DISPLAY=":$number"

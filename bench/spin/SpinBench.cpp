@@ -6,9 +6,11 @@
 // reaches the window. Runs alternate between the programs, so that a load that comes and
 // goes weighs on both alike; medians are reported. The viewer is also watched spinning
 // with its window minimised (by xdotool, as a user's desktop does it), where nobody sees a
-// frame and none should cost anything.
-// Usage: spin_bench [runs, default 3] [viewer program, default the traced build]; run it
-// under a screen (scripts/headless.sh).
+// frame and none should cost anything, and showing Saturn, whose ring the globe's smoothed
+// outline does not cover.
+// Usage: spin_bench [runs, default 3] [viewer program, default the traced build] [only]
+// with "only" the default view alone is watched (for a second screen size); run it under
+// a screen (scripts/headless.sh).
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -63,11 +65,12 @@ void Minimise(qint64 pid) {
 enum class TWindow { Shown, Minimised };
 
 TSpin Spin(const QString& program, int settleMs, const QStringList& arguments = {},
-           TWindow window = TWindow::Shown) {
+           TWindow window = TWindow::Shown, int body = -1) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("HELIORA_TRACE_FIRST_FRAME", "1");
   environment.insert("HELIORA_TRACE_FRAMES", "1");
+  if (body >= 0) environment.insert("HELIORA_TRACE_BODY", QString::number(body));
   process.setProcessEnvironment(environment);
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setReadChannel(QProcess::StandardError);
@@ -101,53 +104,77 @@ TSpin Spin(const QString& program, int settleMs, const QStringList& arguments = 
   return spin;
 }
 
-QString PerFrame(double ms) { return QStringLiteral("%1 ms").arg(ms, 0, 'f', 1); }
-QString PerSecond(double frames) { return QStringLiteral("%1 /s").arg(frames, 0, 'f', 1); }
+constexpr int kSaturn = 5;
+
+void PrintSpinRows(const QString& view, const std::vector<TSpin>& viewer,
+                   const std::vector<TSpin>& floor) {
+  const auto median = [](const std::vector<TSpin>& spins, double TSpin::*figure) {
+    std::vector<double> values;
+    for (const TSpin& spin : spins) values.push_back(spin.*figure);
+    return Median(values);
+  };
+  const bool withFloor = !floor.empty();
+  const auto floorFigure = [&](double TSpin::*figure, const QString& text) {
+    return withFloor ? text.arg(median(floor, figure), 0, 'f', 1) : QStringLiteral("–");
+  };
+  const auto ratio = [&](double TSpin::*figure) {
+    return withFloor ? Ratio(median(viewer, figure), median(floor, figure)) : QStringLiteral("–");
+  };
+  const double refresh = QGuiApplication::primaryScreen()->refreshRate();
+  PrintTableRow(QStringLiteral("%1: processor time per displayed frame (median of %2)")
+                    .arg(view)
+                    .arg(viewer.size()),
+                QStringLiteral("%1 ms").arg(median(viewer, &TSpin::ProcessorMsPerFrame), 0, 'f', 1),
+                floorFigure(&TSpin::ProcessorMsPerFrame, "%1 ms"),
+                ratio(&TSpin::ProcessorMsPerFrame), "≤ 16 ms");
+  PrintTableRow(QStringLiteral("%1: frames per second").arg(view),
+                QStringLiteral("%1 /s").arg(median(viewer, &TSpin::FramesPerSecond), 0, 'f', 1),
+                floorFigure(&TSpin::FramesPerSecond, "%1 /s"), ratio(&TSpin::FramesPerSecond),
+                QStringLiteral("≥ 30 /s, ≤ display refresh, %1 /s").arg(refresh, 0, 'f', 0));
+  PrintTableRow(QStringLiteral("%1: processor seconds per 10 s").arg(view),
+                QStringLiteral("%1 s").arg(median(viewer, &TSpin::ProcessorSecondsPer10s), 0, 'f', 1),
+                floorFigure(&TSpin::ProcessorSecondsPer10s, "%1 s"),
+                ratio(&TSpin::ProcessorSecondsPer10s), "≤ 5 s");
+}
+
+void PrintRun(int run, const char* what, const TSpin& spin) {
+  std::printf("run %d: %s %.1f ms a frame, %.1f frames/s, %.2f CPU-s per 10 s\n", run, what,
+              spin.ProcessorMsPerFrame, spin.FramesPerSecond, spin.ProcessorSecondsPer10s);
+  std::fflush(stdout);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-  const QString viewer =
-      argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(HELIORA_PROGRAM);
+  const QString viewer = argc > 2 && argv[2][0] != '\0' ? QString::fromLocal8Bit(argv[2])
+                                                         : QStringLiteral(HELIORA_PROGRAM);
+  const bool defaultViewOnly = argc > 3 && QByteArray(argv[3]) == "only";
   const QString floor = QStringLiteral(FLOOR_PROGRAM);
   const QStringList spin{QStringLiteral("spin")};
-  std::vector<double> viewerMs, floorMs, viewerRate, floorRate, viewerLoad, floorLoad;
+  const QSize screen = QGuiApplication::primaryScreen()->size() *
+                       QGuiApplication::primaryScreen()->devicePixelRatio();
+  std::vector<TSpin> viewerSpins, floorSpins, saturnSpins;
   std::vector<double> minimisedLoad;
-  for (int run = 0; run < runs; ++run) {
-    const TSpin f = Spin(floor, kFloorSettleMs, spin);
-    const TSpin v = Spin(viewer, kViewerSettleMs);
+  for (int run = 1; run <= runs; ++run) {
+    if (!defaultViewOnly) {
+      floorSpins.push_back(Spin(floor, kFloorSettleMs, spin));
+      PrintRun(run, "floor", floorSpins.back());
+    }
+    viewerSpins.push_back(Spin(viewer, kViewerSettleMs));
+    PrintRun(run, "viewer", viewerSpins.back());
+    if (defaultViewOnly) continue;
+    saturnSpins.push_back(Spin(viewer, kViewerSettleMs, {}, TWindow::Shown, kSaturn));
+    PrintRun(run, "viewer showing Saturn", saturnSpins.back());
     const TSpin m = Spin(viewer, kViewerSettleMs, {}, TWindow::Minimised);
-    std::printf("run %d: viewer minimised %.2f CPU-s per 10 s\n", run + 1,
-                m.ProcessorSecondsPer10s);
+    PrintRun(run, "viewer minimised", m);
     minimisedLoad.push_back(m.ProcessorSecondsPer10s);
-    std::printf(
-        "run %d: viewer %.1f ms a frame, %.1f frames/s, %.1f CPU-s per 10 s; "
-        "floor %.1f ms a frame, %.1f frames/s, %.1f CPU-s per 10 s\n",
-        run + 1, v.ProcessorMsPerFrame, v.FramesPerSecond, v.ProcessorSecondsPer10s,
-        f.ProcessorMsPerFrame, f.FramesPerSecond, f.ProcessorSecondsPer10s);
-    std::fflush(stdout);
-    viewerMs.push_back(v.ProcessorMsPerFrame);
-    floorMs.push_back(f.ProcessorMsPerFrame);
-    viewerRate.push_back(v.FramesPerSecond);
-    floorRate.push_back(f.FramesPerSecond);
-    viewerLoad.push_back(v.ProcessorSecondsPer10s);
-    floorLoad.push_back(f.ProcessorSecondsPer10s);
   }
-  const double refresh = QGuiApplication::primaryScreen()->refreshRate();
-  const double v = Median(viewerMs), f = Median(floorMs);
-  PrintTableRow(
-      QStringLiteral("Spinning default view: processor time per displayed frame (median of %1)")
-          .arg(runs),
-      PerFrame(v), PerFrame(f), Ratio(v, f), "≤ 1.1×");
-  const double vr = Median(viewerRate), fr = Median(floorRate);
-  PrintTableRow("Spinning default view: frames per second", PerSecond(vr), PerSecond(fr),
-                Ratio(vr, fr), QStringLiteral("≤ display refresh, %1 /s").arg(refresh, 0, 'f', 0));
-  const double vl = Median(viewerLoad), fl = Median(floorLoad);
-  PrintTableRow("Spinning default view: processor seconds per 10 s",
-                QStringLiteral("%1 s").arg(vl, 0, 'f', 1),
-                QStringLiteral("%1 s").arg(fl, 0, 'f', 1), Ratio(vl, fl), "–");
+  const QString size = QStringLiteral("%1 × %2").arg(screen.width()).arg(screen.height());
+  PrintSpinRows(QStringLiteral("Spinning default view, %1").arg(size), viewerSpins, floorSpins);
+  if (defaultViewOnly) return 0;
+  PrintSpinRows(QStringLiteral("Spinning Saturn at distance 15, %1").arg(size), saturnSpins, {});
   PrintTableRow("Spinning default view, window minimised: processor seconds per 10 s",
                 QStringLiteral("%1 s").arg(Median(minimisedLoad), 0, 'f', 2), "–", "–", "≤ 0.1 s");
   return 0;

@@ -11,16 +11,20 @@ QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunc
 
 }  // namespace
 
-void TOffscreenTarget::Begin(QSize size, TAlphaColor color) {
+void TOffscreenTarget::Bind(QSize size) {
   if (!FFramebuffer || FFramebuffer->size() != size) {
     QOpenGLFramebufferObjectFormat format;
     format.setSamples(FSamples == TSamples::Four ? kSamples : 0);
     format.setInternalTextureFormat(GL_RGBA8);
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setAttachment(QOpenGLFramebufferObject::Depth);
     FFramebuffer = std::make_unique<QOpenGLFramebufferObject>(size, format);
   }
   FFramebuffer->bind();
   GL()->glViewport(0, 0, size.width(), size.height());
+}
+
+void TOffscreenTarget::Begin(QSize size, TAlphaColor color) {
+  Bind(size);
   // The clear colour is premultiplied like everything drawn over it.
   const float alpha = float(color >> 24) / 255.0f;
   GL()->glClearColor(float((color >> 16) & 0xFF) / 255.0f * alpha,
@@ -28,9 +32,7 @@ void TOffscreenTarget::Begin(QSize size, TAlphaColor color) {
                      float(color & 0xFF) / 255.0f * alpha, alpha);
   GL()->glClearDepthf(1);
   GL()->glDepthMask(GL_TRUE);
-  GL()->glClearStencil(0);
-  GL()->glStencilMask(0xFF);
-  GL()->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  GL()->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 std::array<QVector2D, 4> TOffscreenTarget::FourSamplePoints() {

@@ -8,8 +8,8 @@
 
 #include "scene/MaterialSource.h"
 
-// Where a scene is drawn: colour (RGBA8, premultiplied), depth and stencil, with four
-// samples per pixel or one. Made anew when the size changes. Needs the owning OpenGL
+// Where a scene is drawn: colour (RGBA8, premultiplied) and depth, with four samples per
+// pixel or one. Made anew when the size changes. Needs the owning OpenGL
 // context current, its destruction included.
 class TOffscreenTarget {
  public:
@@ -17,8 +17,11 @@ class TOffscreenTarget {
   explicit TOffscreenTarget(TSamples samples = TSamples::Four) : FSamples(samples) {}
 
   // Binds the multisampled framebuffer at the given device-pixel size, sets the
-  // viewport and clears colour to color, depth to 1 and the stencil to 0.
+  // viewport and clears colour to color and depth to 1.
   void Begin(QSize size, TAlphaColor color);
+  // Binds the framebuffer at that size and sets the viewport; clears nothing.
+  void Bind(QSize size);
+  GLuint Handle() const { return FFramebuffer->handle(); }
   // Where the four samples lie inside a pixel, from its lower left corner, as the driver
   // places them. Leaves no framebuffer bound.
   static std::array<QVector2D, 4> FourSamplePoints();

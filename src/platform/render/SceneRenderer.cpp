@@ -19,8 +19,10 @@ namespace {
 
 QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunctions(); }
 
-// The texture unit of the outline band's edges; the material's texture is on unit 0.
+// The texture units of the outline band's edges and of the background; the material's
+// texture is on unit 0.
 constexpr int kEdgeUnit = 1;
+constexpr int kBackgroundUnit = 2;
 
 // The first enabled light met depth-first below root.
 const TLight* FindLight(const TFmxObject& root) {
@@ -90,7 +92,7 @@ TSceneRenderer::TSceneRenderer()
 TSceneRenderer::~TSceneRenderer() = default;
 
 void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize,
-                          TEdgeSmoothing edges) {
+                          TEdgeSmoothing edges, GLuint background) {
   if (!FValid || !camera || targetSize.isEmpty()) return;
   const bool banded = edges == TEdgeSmoothing::Band;
   if (!banded) FBandedGlobe = nullptr;
@@ -100,33 +102,25 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
   DropUnusedTextures();
 
   QOpenGLExtraFunctions* gl = GL();
-  gl->glEnable(GL_DEPTH_TEST);
+  // A banded draw holds one convex shape, its back faces culled: nothing to hide.
+  if (banded) {
+    gl->glDisable(GL_DEPTH_TEST);
+  } else {
+    gl->glEnable(GL_DEPTH_TEST);
+  }
   gl->glDepthFunc(GL_LEQUAL);
   gl->glDepthMask(GL_TRUE);
   gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   // Fronts run clockwise as seen on the screen: GL_CW in window coordinates.
   gl->glFrontFace(GL_CW);
   gl->glCullFace(GL_BACK);
-  // Banded, the globe marks the pixels whose centre it covers.
-  if (banded) {
-    gl->glEnable(GL_STENCIL_TEST);
-    gl->glStencilMask(0xFF);
-  }
   FProgram.bind();
   FProgram.setUniformValue("uTexture", 0);
-  ForEachDrawnShape(scene, [this, banded, gl](const TShape3D& shape) {
-    const bool marks = banded && &shape == FBandedGlobe;
-    gl->glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    gl->glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
-    DrawShape(shape);
-  });
+  ForEachDrawnShape(scene, [this](const TShape3D& shape) { DrawShape(shape); });
   FProgram.release();
-  if (banded) {
-    if (FBandedGlobe) DrawOutlineBand();
-    FBandedGlobe = nullptr;  // a band holds for the draw it was made for
-    gl->glDisable(GL_STENCIL_TEST);
-    gl->glDepthMask(GL_TRUE);
-  }
+  if (banded && FBandedGlobe) DrawOutlineBand(background);
+  FBandedGlobe = nullptr;  // a band holds for the draw it was made for
+  gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);
   gl->glEnable(GL_BLEND);
@@ -204,34 +198,32 @@ bool TSceneRenderer::PrepareOutlineBand(const TScene3D& scene, const TCamera* ca
   return true;
 }
 
-// The pixels along the globe's outline: those the globe was drawn on keep its share of
-// them (and are marked as not wholly covered), those beside it take its colour at its
-// share. That is what averaging four samples gives.
-void TSceneRenderer::DrawOutlineBand() {
+// The pixels along the globe's outline become the globe's colour times the share of the
+// pixel it covers plus the background times the rest, which is what averaging four
+// samples gives: those the globe was drawn on keep that share of it, those beside it keep
+// that share of the background. Both in one pass: the shader gives what to add and, as its
+// second output, by how much to scale what the framebuffer holds.
+void TSceneRenderer::DrawOutlineBand(GLuint background) {
   QOpenGLExtraFunctions* gl = GL();
   const TShape3D& globe = *FBandedGlobe;
   const QMatrix4x4 meshToScene = globe.MeshToViewMatrix();
-  gl->glDepthMask(GL_FALSE);
   gl->glDisable(GL_DEPTH_TEST);
   gl->glDisable(GL_CULL_FACE);
   gl->glEnable(GL_BLEND);
+  gl->glBlendFunc(GL_ONE, GL_SRC1_COLOR);
+  gl->glActiveTexture(GLenum(GL_TEXTURE0 + kBackgroundUnit));
+  gl->glBindTexture(GL_TEXTURE_2D, background);
+  gl->glActiveTexture(GL_TEXTURE0);
   FBandProgram.bind();
   FBandProgram.setUniformValue("uTexture", 0);
   FBandProgram.setUniformValue("uEdges", kEdgeUnit);
+  FBandProgram.setUniformValue("uBackground", kBackgroundUnit);
+  FBandProgram.setUniformValue("uHasBackground", background != 0);
   FBandProgram.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
   FBandProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
   FBandProgram.setUniformValue("uTargetSize", QVector2D(FTargetSize.width(), FTargetSize.height()));
   FBandProgram.setUniformValueArray("uSamplePoints", FSamplePoints.data(), 4);
   SetMaterial(FBandProgram, *globe.MaterialSource());
-  gl->glStencilFunc(GL_EQUAL, 1, 0xFF);
-  gl->glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-  gl->glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
-  FBandProgram.setUniformValue("uScaleHeld", true);
-  FBand.Draw(kEdgeUnit);
-  gl->glStencilFunc(GL_EQUAL, 0, 0xFF);
-  gl->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  FBandProgram.setUniformValue("uScaleHeld", false);
   FBand.Draw(kEdgeUnit);
   FBandProgram.release();
 }

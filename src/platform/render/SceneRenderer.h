@@ -43,14 +43,15 @@ class TSceneRenderer {
   bool IsValid() const { return FValid; }
 
   // Draws with the camera's view and a projection of the target's aspect; nothing
-  // without a camera. The caller has cleared colour and depth (and the stencil for a
-  // banded draw). FourSamples: the target's samples smooth every edge. Band: the target
-  // has one sample and a stencil, and the globe's outline is smoothed by its band (see
-  // PrepareOutlineBand) to the pixels that four samples give: the globe's colour times
-  // the share of the four sample points that it covers. The stencil ends 1 where the
-  // globe covers a pixel whole.
+  // without a camera. The caller has cleared depth and laid what lies behind the scene.
+  // FourSamples: the target's samples smooth every edge. Band: the target has one sample,
+  // depth is neither tested nor written, and the globe's outline is smoothed by its band
+  // (see PrepareOutlineBand) to the pixels that four samples give: the globe's colour
+  // times the share of the four sample points that it covers, plus the background (a
+  // texture of the target's size, bottom row first; 0 for none, transparent) times the
+  // rest. None: one sample, no smoothing.
   void Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize,
-            TEdgeSmoothing edges = TEdgeSmoothing::FourSamples);
+            TEdgeSmoothing edges = TEdgeSmoothing::FourSamples, GLuint background = 0);
 
   // Makes the band along the outline of the scene's globe for the next banded Draw of that
   // target size; false when a band cannot smooth this scene's edges: the globe is not the
@@ -92,7 +93,7 @@ class TSceneRenderer {
   };
 
   void DrawShape(const TShape3D& shape);
-  void DrawOutlineBand();
+  void DrawOutlineBand(GLuint background);
   // Binds the material's texture and sets its uniforms in program; whether all it draws
   // is opaque.
   bool SetMaterial(QOpenGLShaderProgram& program, const TMaterialSource& material);

@@ -116,32 +116,43 @@ flat in ivec2 vEdges;
 
 uniform sampler2D uTexture;  // premultiplied
 uniform sampler2D uEdges;    // the outline's edges as lines, inside >= 0
+uniform sampler2D uBackground;  // premultiplied, the target's size, bottom row first
+uniform bool uHasBackground;
 uniform bool uLit;
 uniform vec2 uSamplePoints[4];  // inside a pixel, from its lower left corner
-uniform bool uScaleHeld;
 
-out vec4 fragColor;
+// Blended as added + held * scale.
+layout(location = 0, index = 0) out vec4 added;
+layout(location = 0, index = 1) out vec4 scale;
+
+// Whether a point lies inside every edge the pixel's part of the band names.
+bool Inside(vec2 point) {
+  int edgeCount = textureSize(uEdges, 0).x;
+  for (int e = 0; e < vEdges.y; ++e) {
+    vec3 edge = texelFetch(uEdges, ivec2((vEdges.x + e) % edgeCount, 0), 0).xyz;
+    if (dot(edge, vec3(point, 1.0)) < 0.0) return false;
+  }
+  return true;
+}
 
 void main() {
   vec2 corner = floor(gl_FragCoord.xy);
-  int edgeCount = textureSize(uEdges, 0).x;
-  bool inside[4] = bool[4](true, true, true, true);
-  for (int e = 0; e < vEdges.y; ++e) {
-    vec3 edge = texelFetch(uEdges, ivec2((vEdges.x + e) % edgeCount, 0), 0).xyz;
-    for (int i = 0; i < 4; ++i) {
-      inside[i] = inside[i] && dot(edge, vec3(corner + uSamplePoints[i], 1.0)) >= 0.0;
-    }
-  }
   float covered = 0.0;
-  for (int i = 0; i < 4; ++i) covered += inside[i] ? 1.0 : 0.0;
+  for (int i = 0; i < 4; ++i) covered += Inside(corner + uSamplePoints[i]) ? 1.0 : 0.0;
   // Wholly inside or outside: the pixel is right as it is.
   if (covered == 0.0 || covered == 4.0) discard;
   float coverage = covered / 4.0;
-  if (uScaleHeld) {
-    fragColor = vec4(coverage);
+  // The globe was drawn on the pixels whose middle it covers; the others hold the
+  // background.
+  if (Inside(gl_FragCoord.xy)) {
+    vec4 background =
+        uHasBackground ? texelFetch(uBackground, ivec2(gl_FragCoord.xy), 0) : vec4(0.0);
+    added = background * (1.0 - coverage);
+    scale = vec4(coverage);
   } else {
     vec4 texel = texture(uTexture, vTexCoord);
-    fragColor = (uLit ? vColor * texel : texel) * coverage;
+    added = (uLit ? vColor * texel : texel) * coverage;
+    scale = vec4(1.0 - coverage);
   }
 }
 )";

@@ -13,8 +13,8 @@ extern const char* const kMeshFragmentShader;
 extern const char* const kViewQuadVertexShader;
 extern const char* const kViewQuadFragmentShader;
 
-// The band along a convex mesh's outline (see OutlineBand.h): a pixel there takes the share
-// of its four sample points that the mesh covers, either as a scale of what the
-// framebuffer holds (uScaleHeld) or as the mesh's colour times that share.
+// The band along a convex mesh's outline (see OutlineBand.h): a pixel there becomes the
+// mesh's colour times the share of its four sample points that the mesh covers, plus the
+// background times the rest, with dual-source blending (added + held * scale).
 extern const char* const kBandVertexShader;
 extern const char* const kBandFragmentShader;

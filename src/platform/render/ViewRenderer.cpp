@@ -49,7 +49,7 @@ QRect TViewRenderer::UpdateFrame(const TScene3D& scene, const TCamera* camera, T
     FWholeStale = true;
   }
   const QRect footprint = FScene.Footprint(scene, camera, size);
-  const TEdgeSmoothing edges = EdgesFor(scene, camera, size);
+  const TEdgeSmoothing edges = EdgesFor(scene, camera, color, size);
   // The pixels kept from a frame smoothed the other way would not match.
   const bool whole = FWholeStale || color != FLastColor || edges != FLastEdges;
   FLastEdges = edges;
@@ -68,7 +68,7 @@ QImage TViewRenderer::WholeFrame(const TScene3D& scene, const TCamera* camera, T
   if (!IsValid() || size.isEmpty()) return {};
   QImage frame(size, QImage::Format_ARGB32_Premultiplied);
   DrawArea(scene, camera, color, QRect(QPoint(0, 0), size), frame,
-           EdgesFor(scene, camera, size));
+           EdgesFor(scene, camera, color, size));
   return frame;
 }
 
@@ -80,8 +80,12 @@ void TViewRenderer::SetEdges(TEdgeSmoothing edges) {
 // Which way this frame's edges are smoothed (see SetEdges); a banded frame has its band
 // made.
 TEdgeSmoothing TViewRenderer::EdgesFor(const TScene3D& scene, const TCamera* camera,
-                                              QSize size) {
-  if (FEdges != TEdgeSmoothing::Band) return FEdges;
+                                      TAlphaColor color, QSize size) {
+  // One sample draws straight over the background: only for a view cleared to transparent.
+  if (FEdges == TEdgeSmoothing::FourSamples || (color >> 24) != 0) {
+    return TEdgeSmoothing::FourSamples;
+  }
+  if (FEdges == TEdgeSmoothing::None) return FEdges;
   if (!FSamplePointsRead) {
     FScene.SetSamplePoints(TOffscreenTarget::FourSamplePoints());
     FSamplePointsRead = true;
@@ -100,26 +104,55 @@ TEdgeSmoothing TViewRenderer::EdgesFor(const TScene3D& scene, const TCamera* cam
 void TViewRenderer::DrawArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                              QRect area, QImage& frame, TEdgeSmoothing edges) {
   if (area.isEmpty()) return;
-  const QSize size = frame.size();
+  ComposeArea(scene, camera, color, area, frame.size(), edges);
+  FReadback.Read(area, frame);
+}
+
+void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
+                              QSize size, GLuint framebuffer) {
+  if (!IsValid() || size.isEmpty()) return;
+  ComposeArea(scene, camera, color, QRect(QPoint(0, 0), size), size,
+              EdgesFor(scene, camera, color, size));
+  GLint composed = 0;
+  GL()->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &composed);
+  GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(composed));
+  GL()->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  GL()->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  GL()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+// Leaves the framebuffer that holds the area bound.
+void TViewRenderer::ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
+                                QRect area, QSize size, TEdgeSmoothing edges) {
   const GLuint background = FBackground ? StretchedBackground(size) : 0;
   const QRect framebufferArea(area.left(), size.height() - area.bottom() - 1, area.width(),
                               area.height());
   if (edges != TEdgeSmoothing::FourSamples) {
-    FSingleTarget.Begin(size, color);
-    GL()->glScissor(framebufferArea.x(), framebufferArea.y(), framebufferArea.width(),
-                    framebufferArea.height());
-    GL()->glEnable(GL_SCISSOR_TEST);
-    FScene.Draw(scene, camera, size, edges);
+    // One sample: the background is copied in first and the scene drawn over it, which for
+    // a view cleared to transparent gives the same pixels as laying it under. A banded
+    // draw tests no depth (see TSceneRenderer::Draw), so nothing needs clearing.
+    FSingleTarget.Bind(size);
+    const QRect& r = framebufferArea;
     if (background) {
-      // Where the globe covers a pixel whole, nothing shows through.
-      GL()->glEnable(GL_STENCIL_TEST);
-      GL()->glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
-      GL()->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-      FQuad.Draw(background, false, TComposition::Under);
-      GL()->glDisable(GL_STENCIL_TEST);
+      GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FStretched->handle());
+      GL()->glBlitFramebuffer(r.left(), r.top(), r.right() + 1, r.bottom() + 1, r.left(),
+                              r.top(), r.right() + 1, r.bottom() + 1, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+      GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FSingleTarget.Handle());
     }
+    GL()->glScissor(r.x(), r.y(), r.width(), r.height());
+    GL()->glEnable(GL_SCISSOR_TEST);
+    GLbitfield clear = background ? 0 : GL_COLOR_BUFFER_BIT;
+    if (edges == TEdgeSmoothing::None) clear |= GL_DEPTH_BUFFER_BIT;
+    if (clear) {
+      GL()->glClearColor(0, 0, 0, 0);
+      GL()->glClearDepthf(1);
+      GL()->glDepthMask(GL_TRUE);
+      GL()->glClear(clear);
+    }
+    FScene.Draw(scene, camera, size, edges, background);
     GL()->glDisable(GL_SCISSOR_TEST);
-    FReadback.Read(area, frame);
     return;
   }
   FTarget.Begin(size, color);
@@ -130,7 +163,6 @@ void TViewRenderer::DrawArea(const TScene3D& scene, const TCamera* camera, TAlph
   FTarget.ResolveInto(ComposedTarget(size), framebufferArea);
   if (background) FQuad.Draw(background, false, TComposition::Under);
   GL()->glDisable(GL_SCISSOR_TEST);
-  FReadback.Read(area, frame);
 }
 
 QImage TViewRenderer::RenderScene(const TScene3D& scene, const TCamera* camera, TAlphaColor color,

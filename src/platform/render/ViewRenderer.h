@@ -42,6 +42,11 @@ class TViewRenderer {
   // keeps between calls is left as it was.
   QImage WholeFrame(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
 
+  // A whole frame drawn anew as UpdateFrame draws it, into framebuffer (of that size,
+  // bottom row first), with nothing read back; what UpdateFrame keeps is left as it was.
+  void DrawWhole(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size,
+                 GLuint framebuffer);
+
   // See TSceneRenderer::UploadAheadStep.
   bool UploadAheadStep(const TPictureHandle& picture) { return FScene.UploadAheadStep(picture); }
   bool IsUploaded(const TPictureHandle& picture) const { return FScene.IsUploaded(picture); }
@@ -60,7 +65,10 @@ class TViewRenderer {
   // Draws area (top row 0) of a frame and reads it into frame.
   void DrawArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
                 QImage& frame, TEdgeSmoothing edges);
-  TEdgeSmoothing EdgesFor(const TScene3D& scene, const TCamera* camera, QSize size);
+  void ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
+                   QSize size, TEdgeSmoothing edges);
+  TEdgeSmoothing EdgesFor(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
+                          QSize size);
 
   TSceneRenderer FScene;
   TViewQuad FQuad;

@@ -1,6 +1,7 @@
 #include "ui/Viewport3D.h"
 
 #include <QOffscreenSurface>
+#include <QOpenGLFunctions>
 #include <QOpenGLContext>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/PictureDecoder.h"
 #include "ui/PointerInput.h"
+#include "ui/ViewSurface.h"
 #include "ui/WindowCover.h"
 
 // OpenGL 3.3 core with a depth buffer; multisampling happens in the off-screen target,
@@ -34,6 +36,21 @@ namespace {
 
 bool HasOpenGL33(const QOpenGLContext& context) {
   return !context.isOpenGLES() && context.format().version() >= qMakePair(3, 3);
+}
+
+std::optional<TViewport3D::TFrameDelivery> ForcedDelivery;
+
+// Whether the current context's driver rasterises on the processor, as Mesa's llvmpipe,
+// softpipe and swrast and Microsoft's GDI renderer do.
+bool IsSoftwareRasteriser() {
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  const auto* name =
+      reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+  const QString renderer = QString::fromLatin1(name ? name : "").toLower();
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "software", "gdi generic"}) {
+    if (renderer.contains(QLatin1String(software))) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -79,6 +96,14 @@ void TViewport3D::SetColor(TAlphaColor color) {
   if (FColor == color) return;
   FColor = color;
   Repaint();
+}
+
+void TViewport3D::ForceFrameDelivery(std::optional<TFrameDelivery> delivery) {
+  ForcedDelivery = delivery;
+}
+
+QOpenGLContext* TViewport3D::Context() const {
+  return FViewSurface ? FViewSurface->context() : FContext.get();
 }
 
 void TViewport3D::SetEdgeSmoothing(TEdgeSmoothing smoothing) {
@@ -141,7 +166,7 @@ void TViewport3D::UploadAheadStep() {
   if (!MakeCurrent()) return;
   const bool more = FRenderer->UploadAheadStep(*decoded);
   ++FUploadSteps;
-  FContext->doneCurrent();
+  DoneCurrent();
   if (!more) FToUpload.erase(decoded);
   if (std::any_of(FToUpload.begin(), FToUpload.end(),
                   [](const TPictureHandle& p) { return p.IsDecoded(); })) {
@@ -165,8 +190,9 @@ void TViewport3D::ReportMissingOpenGL(const QString& offered) {
 
 QSize TViewport3D::DevicePixelSize() const { return size() * devicePixelRatioF(); }
 
-// Made at the first frame, on an off-screen surface: the view draws into its own
-// targets and reads the result back into its picture.
+// Made at the first frame, on an off-screen surface. On a software rasteriser the view
+// draws into its own targets with this context and reads the result back into its picture;
+// on a GPU it draws with the context of its OpenGL widget, once that is made.
 void TViewport3D::InitializeGL() {
   FTriedOpenGL = true;
   FSurface = std::make_unique<QOffscreenSurface>(screen());
@@ -188,15 +214,69 @@ void TViewport3D::InitializeGL() {
                             .arg(FContext->isOpenGLES() ? "OpenGL ES" : "OpenGL")
                             .arg(major)
                             .arg(minor));
-  } else if (auto renderer = std::make_unique<TViewRenderer>(); renderer->IsValid()) {
-    FRenderer = std::move(renderer);
-    FRenderer->SetEdges(FEdgeSmoothing);
-    FBackgroundChanged = true;
+  } else if (ForcedDelivery.value_or(IsSoftwareRasteriser() ? TFrameDelivery::ReadBack
+                                                             : TFrameDelivery::OpenGL) ==
+             TFrameDelivery::OpenGL) {
+    FContext->doneCurrent();
+    // Not while Qt paints the window: the window's composition changes with it.
+    FViewSurfaceComing = true;
+    QMetaObject::invokeMethod(this, &TViewport3D::StartViewSurface, Qt::QueuedConnection);
+    return;
+  } else if (MakeRenderer()) {
     // Every pixel of the view is drawn from the frame.
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
   FContext->doneCurrent();
   if (!FRenderer) DropPicturesAhead();
+}
+
+// With the context that draws current.
+bool TViewport3D::MakeRenderer() {
+  auto renderer = std::make_unique<TViewRenderer>();
+  if (!renderer->IsValid()) return false;
+  FRenderer = std::move(renderer);
+  FRenderer->SetEdges(FEdgeSmoothing);
+  FBackgroundChanged = true;
+  return true;
+}
+
+// The OpenGL widget under the children; the view draws once its context is made.
+void TViewport3D::StartViewSurface() {
+  FViewSurface = new TViewSurface(this);
+  // The view draws nothing itself from now on; no picture is kept.
+  FFrame = QImage();
+  FContext.reset();
+  FSurface.reset();
+  FViewSurface->setFormat(ViewFormat());
+  FViewSurface->setGeometry(rect());
+  FViewSurface->lower();
+  connect(FViewSurface, &TViewSurface::ContextMade, this, [this] {
+    connect(FViewSurface->context(), &QOpenGLContext::aboutToBeDestroyed, this,
+            &TViewport3D::ReleaseGL, Qt::UniqueConnection);
+    if (!MakeRenderer()) DropPicturesAhead();
+  });
+  connect(FViewSurface, &TViewSurface::FrameWanted, this, &TViewport3D::DrawSurfaceFrame);
+  connect(FViewSurface, &QOpenGLWidget::frameSwapped, this, &TViewport3D::FrameShown,
+          Qt::QueuedConnection);
+  FViewSurface->show();
+}
+
+// A whole frame into the OpenGL widget's framebuffer, its context current.
+void TViewport3D::DrawSurfaceFrame() {
+  if (!FRenderer) return;
+  if (FBackgroundChanged) {
+    FRenderer->SetBackground(FBackground);
+    FBackgroundChanged = false;
+  }
+  FRenderer->DrawWhole(FScene, FCamera, FColor, DevicePixelSize(),
+                       FViewSurface->defaultFramebufferObject());
+  ++FFramesDrawn;
+  FSceneChanged = false;
+}
+
+void TViewport3D::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (FViewSurface) FViewSurface->setGeometry(rect());
 }
 
 // Without a renderer the view draws nothing and its window shows its background picture:
@@ -207,14 +287,30 @@ void TViewport3D::DropPicturesAhead() {
   FToUpload.clear();
 }
 
-bool TViewport3D::CanDraw() const { return !FTriedOpenGL || FRenderer; }
+bool TViewport3D::CanDraw() const {
+  return !FTriedOpenGL || FRenderer || FViewSurfaceComing;
+}
 
 bool TViewport3D::MakeCurrent() {
   if (!FTriedOpenGL) InitializeGL();
   return FRenderer && MakeContextCurrent();
 }
 
-bool TViewport3D::MakeContextCurrent() { return FContext->makeCurrent(FSurface.get()); }
+bool TViewport3D::MakeContextCurrent() {
+  if (FViewSurfaceComing && !FViewSurface) return false;
+  if (!FViewSurface) return FContext->makeCurrent(FSurface.get());
+  if (!FViewSurface->isValid()) return false;
+  FViewSurface->makeCurrent();
+  return true;
+}
+
+void TViewport3D::DoneCurrent() {
+  if (FViewSurface) {
+    FViewSurface->doneCurrent();
+  } else {
+    FContext->doneCurrent();
+  }
+}
 
 bool TViewport3D::IsSeen() const {
   const QWindow* shown = window()->windowHandle();
@@ -237,7 +333,7 @@ QRect TViewport3D::DrawFrame() {
       FBackgroundChanged = false;
     }
     area = FRenderer->UpdateFrame(FScene, FCamera, FColor, DevicePixelSize(), FFrame);
-    FContext->doneCurrent();
+    DoneCurrent();
     ++FFramesDrawn;
     FSceneChanged = false;
   } else if (CanDraw()) {
@@ -259,6 +355,14 @@ void TViewport3D::DrawAndShowFrame() {
 
 void TViewport3D::ShowFrame() {
   if (!isVisible()) return;  // drawn when shown
+  if (FViewSurface) {
+    // The OpenGL widget draws the frame when Qt paints it next.
+    FFrameTimer.stop();
+    FSinceFrame.start();
+    FPacing.FrameBegins();
+    FViewSurface->update();
+    return;
+  }
   const QRect area = DrawFrame();
   if (area.isEmpty()) {
     QMetaObject::invokeMethod(this, &TViewport3D::FrameShown, Qt::QueuedConnection);
@@ -272,6 +376,7 @@ void TViewport3D::ShowFrame() {
 // picture still to be made (the first, or after a resize) is drawn here. Asking for more
 // painting while Qt paints the window would be lost: it is asked for afterwards.
 void TViewport3D::paintEvent(QPaintEvent* event) {
+  if (FViewSurface) return;  // the OpenGL widget covers the view
   if (FFrame.size() != DevicePixelSize()) {
     const QRect area = DrawFrame();
     if (!event->region().contains(area)) {
@@ -315,7 +420,7 @@ void TViewport3D::PaintBackgroundPicture() {
 // the view's old picture.
 bool TViewport3D::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FWatchedWindow && event->type() == QEvent::Expose && FSceneChanged && IsSeen() &&
-      FFrame.size() == DevicePixelSize()) {
+      (FViewSurface || FFrame.size() == DevicePixelSize())) {
     DrawAndShowFrame();
   }
   return QWidget::eventFilter(watched, event);
@@ -337,6 +442,11 @@ void TViewport3D::WatchWindowExposure() {
 }
 
 QImage TViewport3D::GrabFrame() {
+  if (FViewSurface) {
+    // Drawn anew into the OpenGL widget's framebuffer, then read.
+    if (!FViewSurface->isValid()) return {};
+    return FViewSurface->grabFramebuffer().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
   if (FSceneChanged || FFrame.size() != DevicePixelSize()) ShowFrame();
   return FFrame;
 }
@@ -345,7 +455,7 @@ QImage TViewport3D::WholeFrame() {
   QImage frame;
   if (isVisible() && MakeCurrent()) {
     frame = FRenderer->WholeFrame(FScene, FCamera, FColor, DevicePixelSize());
-    FContext->doneCurrent();
+    DoneCurrent();
   }
   return frame;
 }
@@ -356,7 +466,7 @@ QImage TViewport3D::MakeScreenshot() {
   QImage picture;
   if (MakeCurrent()) {
     picture = FRenderer->RenderScene(FScene, FCamera, FColor, size);
-    FContext->doneCurrent();
+    DoneCurrent();
   }
   if (picture.isNull()) {
     picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -374,7 +484,9 @@ void TViewport3D::DrawChildWidgets(QImage& picture) {
     QPainter painter(&picture);
     for (QObject* object : children()) {
       auto* child = qobject_cast<QWidget*>(object);
-      if (!child || child->isWindow() || !child->isVisibleTo(this)) continue;
+      if (!child || child == FViewSurface || child->isWindow() || !child->isVisibleTo(this)) {
+        continue;
+      }
       child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
     }
   }
@@ -383,7 +495,11 @@ void TViewport3D::DrawChildWidgets(QImage& picture) {
 
 void TViewport3D::ReleaseGL() {
   if (!FRenderer) return;
-  FContext->makeCurrent(FSurface.get());
+  if (FViewSurface) {
+    FViewSurface->makeCurrent();
+  } else {
+    FContext->makeCurrent(FSurface.get());
+  }
   FRenderer.reset();
-  FContext->doneCurrent();
+  DoneCurrent();
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "render/EdgeSmoothing.h"
@@ -19,15 +20,19 @@ class QOffscreenSurface;
 class QOpenGLContext;
 class TCamera;
 class TViewRenderer;
+class TViewSurface;
 
 // The 3D view: draws the window's background picture stretched over the whole view,
 // then its scene, rendered off-screen with 4 samples per pixel and composed with
 // premultiplied source-over. Drawing happens in device pixels (logical size times the
 // display scale). Redraw requests merge into one frame, drawn from the event loop, never
-// more often than the screen refreshes. The view keeps its picture and a frame draws
-// again only what the scene covered or covers (see TViewRenderer), which reaches the
-// window as a widget's painting: the child widgets over the view paint over it, and the
-// window shows just the changed area; a child's own repaint draws no 3D frame. While the
+// more often than the screen refreshes (see TFramePacing). How a frame reaches the window
+// is chosen once, from the OpenGL driver: on a software rasteriser the view keeps its
+// picture and a frame draws again only what the scene covered or covers (see
+// TViewRenderer), read back and painted as a widget's painting: the child widgets over
+// the view paint over it, and the window shows just the changed area; a child's own
+// repaint draws no 3D frame. On a GPU the whole frame is drawn into an OpenGL widget under
+// the children (TViewSurface) and nothing is read back. While the
 // window is not exposed nothing is drawn; the first frame after its exposure shows the
 // scene as it is then. Needs OpenGL 3.3 core; without it the user is told once in an error
 // box and the view shows the background picture alone.
@@ -73,6 +78,17 @@ class TViewport3D : public QWidget {
   // How the scene's edges are smoothed; Band unless told otherwise.
   void SetEdgeSmoothing(TEdgeSmoothing smoothing);
 
+  // How frames reach the window: read back into the view's kept picture (software
+  // rasterisers), or drawn on the GPU into an OpenGL widget under the view's children.
+  enum class TFrameDelivery { ReadBack, OpenGL };
+  // Chosen when a view first draws: from the driver's name, unless forced (for tests and
+  // benchmarks) for the views that draw their first frame afterwards.
+  static void ForceFrameDelivery(std::optional<TFrameDelivery> delivery);
+  // The delivery this view chose; ReadBack before its first frame.
+  TFrameDelivery FrameDelivery() const {
+    return FViewSurface ? TFrameDelivery::OpenGL : TFrameDelivery::ReadBack;
+  }
+
   // 3D frames drawn so far, and bands of pictures uploaded ahead so far.
   int FramesDrawn() const { return FFramesDrawn; }
   int UploadSteps() const { return FUploadSteps; }
@@ -86,7 +102,7 @@ class TViewport3D : public QWidget {
 
   // The OpenGL context the view draws with: null before the view's first frame or when
   // none could be made.
-  QOpenGLContext* Context() const { return FContext.get(); }
+  QOpenGLContext* Context() const;
 
  signals:
   // The frame drawn for a change has reached the window.
@@ -95,6 +111,7 @@ class TViewport3D : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Makes the view's context current on its surface; false when that fails this time.
   virtual bool MakeContextCurrent();
@@ -110,7 +127,11 @@ class TViewport3D : public QWidget {
   void DropPicturesAhead();
   void InitializeGL();
   bool MakeCurrent();
+  void DoneCurrent();
   void ReleaseGL();
+  bool MakeRenderer();
+  void StartViewSurface();
+  void DrawSurfaceFrame();
   int FrameIntervalMs() const;
   QSize DevicePixelSize() const;
   void DrawChildWidgets(QImage& picture);
@@ -129,6 +150,8 @@ class TViewport3D : public QWidget {
   std::unique_ptr<QOpenGLContext> FContext;
   bool FTriedOpenGL = false;
   std::unique_ptr<TViewRenderer> FRenderer;
+  TViewSurface* FViewSurface = nullptr;
+  bool FViewSurfaceComing = false;
   QImage FFrame;
   bool FSceneChanged = true;
   bool FShowPending = false;
