@@ -90,6 +90,7 @@ class TViewTests : public QObject {
   void requestsMergeIntoOneFrame();
   void redrawsOnlyWhenAsked_data();
   void redrawsOnlyWhenAsked();
+  void framesReachTheWindowAsTheDriverSuits();
   void keptPictureEqualsAWholeFrame_data();
   void keptPictureEqualsAWholeFrame();
   void noMoreFramesThanTheScreenShows();
@@ -103,9 +104,25 @@ class TViewTests : public QObject {
   int SettledFrames();
 
   std::unique_ptr<TRenderFixture> F;
+  // A view whose frames reach the window through OpenGL, as on a GPU.
+  std::unique_ptr<TRenderFixture> FOnGpuPath;
 };
 
-void TViewTests::initTestCase() { F = std::make_unique<TRenderFixture>(); }
+void TViewTests::initTestCase() {
+  F = std::make_unique<TRenderFixture>();
+  TViewport3D::ForceFrameDelivery(TViewport3D::TFrameDelivery::OpenGL);
+  FOnGpuPath = std::make_unique<TRenderFixture>();
+  TViewport3D::ForceFrameDelivery(std::nullopt);
+  // Beside the other window, which it must not cover.
+  FOnGpuPath->Host().move(F->Host().frameGeometry().right() + 40, F->Host().y());
+}
+
+// Mesa's llvmpipe rasterises on the processor: frames are read back into the kept picture.
+void TViewTests::framesReachTheWindowAsTheDriverSuits() {
+  QCOMPARE(F->View().FrameDelivery(), TViewport3D::TFrameDelivery::ReadBack);
+  QCOMPARE(FOnGpuPath->View().FrameDelivery(), TViewport3D::TFrameDelivery::OpenGL);
+  QVERIFY(FOnGpuPath->View().FramesDrawn() > 0);
+}
 
 void TViewTests::init() {
   F->Reset();
@@ -292,8 +309,10 @@ void TViewTests::redrawsOnlyWhenAsked() {
 // A frame draws again only what the scene covered or covers; what the view keeps must
 // equal a whole frame drawn anew after any run of changes, over a background whose every
 // pixel differs, so that a pixel left behind shows. Each change is drawn on its own.
+// On both paths: the kept picture, or the OpenGL widget's framebuffer.
 void TViewTests::keptPictureEqualsAWholeFrame_data() {
   QTest::addColumn<QList<TChange>>("changes");
+  QTest::addColumn<bool>("onGpuPath");
   auto spin = [](TRenderFixture& f) {
     f.Scene().Sphere->RotationAngle.SetY(f.Scene().Sphere->RotationAngle.Y() - 7);
   };
@@ -309,23 +328,33 @@ void TViewTests::keptPictureEqualsAWholeFrame_data() {
       f.Scene().Dummy->RotationAngle.SetY(y);
     };
   };
-  QTest::newRow("globe spun") << QList<TChange>{spin, spin, spin};
-  QTest::newRow("ring shown, spun") << QList<TChange>{ring(true), spin, spin};
-  QTest::newRow("ring hidden") << QList<TChange>{ring(true), spin, ring(false)};
-  QTest::newRow("map changed") << QList<TChange>{[](TRenderFixture& f) {
+  const auto row = [](const char* name) {
+    struct TRow {
+      const char* Name;
+      void operator<<(const QList<TChange>& changes) const {
+        QTest::addRow("%s", Name) << changes << false;
+        QTest::addRow("%s, OpenGL widget", Name) << changes << true;
+      }
+    };
+    return TRow{name};
+  };
+  row("globe spun") << QList<TChange>{spin, spin, spin};
+  row("ring shown, spun") << QList<TChange>{ring(true), spin, spin};
+  row("ring hidden") << QList<TChange>{ring(true), spin, ring(false)};
+  row("map changed") << QList<TChange>{[](TRenderFixture& f) {
     f.Scene().Globe->SetTexture(GradientPicture());
     f.Scene().Sphere->Repaint();
   }};
-  QTest::newRow("rig turned") << QList<TChange>{ring(true), rig(-30, 20), rig(-60, 80)};
-  QTest::newRow("camera nearer, farther")
+  row("rig turned") << QList<TChange>{ring(true), rig(-30, 20), rig(-60, 80)};
+  row("camera nearer, farther")
       << QList<TChange>{ring(true), cameraZ(-9), cameraZ(-25), cameraZ(-40)};
-  QTest::newRow("camera inside the globe, out again") << QList<TChange>{cameraZ(-3), cameraZ(-15)};
-  QTest::newRow("rig turned round, back") << QList<TChange>{rig(0, 180), spin, rig(0, 0)};
-  QTest::newRow("colour, background")
+  row("camera inside the globe, out again") << QList<TChange>{cameraZ(-3), cameraZ(-15)};
+  row("rig turned round, back") << QList<TChange>{rig(0, 180), spin, rig(0, 0)};
+  row("colour, background")
       << QList<TChange>{[](TRenderFixture& f) { f.View().SetColor(0x80102030); }, spin,
                         [](TRenderFixture& f) { f.View().SetBackground(GradientPicture()); },
                         [](TRenderFixture& f) { f.View().SetColor(claNull); }};
-  QTest::newRow("view resized") << QList<TChange>{[](TRenderFixture& f) {
+  row("view resized") << QList<TChange>{[](TRenderFixture& f) {
                                                     f.SetViewSize({333, 201});
                                                   },
                                                   spin};
@@ -333,6 +362,12 @@ void TViewTests::keptPictureEqualsAWholeFrame_data() {
 
 void TViewTests::keptPictureEqualsAWholeFrame() {
   QFETCH(QList<TChange>, changes);
+  QFETCH(bool, onGpuPath);
+  std::unique_ptr<TRenderFixture>& F = onGpuPath ? FOnGpuPath : this->F;
+  if (onGpuPath) {
+    F->Reset();
+    F->View().SetColor(claNull);
+  }
   QImage stripes(64, 48, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < stripes.height(); ++y) {
     for (int x = 0; x < stripes.width(); ++x) stripes.setPixel(x, y, qRgb(4 * x, 5 * y, 90));
