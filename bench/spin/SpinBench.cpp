@@ -6,8 +6,9 @@
 // reaches the window. Runs alternate between the programs, so that a load that comes and
 // goes weighs on both alike; medians are reported. The viewer is also watched spinning
 // with its window minimised (by xdotool, as a user's desktop does it), where nobody sees a
-// frame and none should cost anything, and showing Saturn, whose ring the globe's smoothed
-// outline does not cover.
+// frame and none should cost anything; showing Saturn, whose ring the globe's smoothed
+// outline does not cover; and with its frames drawn into an OpenGL widget, the way they
+// reach the window on a GPU, which costs more on a software rasteriser.
 // Usage: spin_bench [runs, default 3] [viewer program, default the traced build] [only]
 // with "only" the default view alone is watched (for a second screen size); run it under
 // a screen (scripts/headless.sh).
@@ -64,13 +65,17 @@ void Minimise(qint64 pid) {
 
 enum class TWindow { Shown, Minimised };
 
+enum class TDelivery { AsTheDriverSuits, OpenGL };
+
 TSpin Spin(const QString& program, int settleMs, const QStringList& arguments = {},
-           TWindow window = TWindow::Shown, int body = -1) {
+           TWindow window = TWindow::Shown, int body = -1,
+           TDelivery delivery = TDelivery::AsTheDriverSuits) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("HELIORA_TRACE_FIRST_FRAME", "1");
   environment.insert("HELIORA_TRACE_FRAMES", "1");
   if (body >= 0) environment.insert("HELIORA_TRACE_BODY", QString::number(body));
+  if (delivery == TDelivery::OpenGL) environment.insert("HELIORA_TRACE_FRAME_DELIVERY", "opengl");
   process.setProcessEnvironment(environment);
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setReadChannel(QProcess::StandardError);
@@ -155,7 +160,7 @@ int main(int argc, char** argv) {
   const QStringList spin{QStringLiteral("spin")};
   const QSize screen = QGuiApplication::primaryScreen()->size() *
                        QGuiApplication::primaryScreen()->devicePixelRatio();
-  std::vector<TSpin> viewerSpins, floorSpins, saturnSpins;
+  std::vector<TSpin> viewerSpins, floorSpins, saturnSpins, openGLSpins;
   std::vector<double> minimisedLoad;
   for (int run = 1; run <= runs; ++run) {
     if (!defaultViewOnly) {
@@ -167,6 +172,9 @@ int main(int argc, char** argv) {
     if (defaultViewOnly) continue;
     saturnSpins.push_back(Spin(viewer, kViewerSettleMs, {}, TWindow::Shown, kSaturn));
     PrintRun(run, "viewer showing Saturn", saturnSpins.back());
+    openGLSpins.push_back(
+        Spin(viewer, kViewerSettleMs, {}, TWindow::Shown, -1, TDelivery::OpenGL));
+    PrintRun(run, "viewer through an OpenGL widget", openGLSpins.back());
     const TSpin m = Spin(viewer, kViewerSettleMs, {}, TWindow::Minimised);
     PrintRun(run, "viewer minimised", m);
     minimisedLoad.push_back(m.ProcessorSecondsPer10s);
@@ -175,6 +183,10 @@ int main(int argc, char** argv) {
   PrintSpinRows(QStringLiteral("Spinning default view, %1").arg(size), viewerSpins, floorSpins);
   if (defaultViewOnly) return 0;
   PrintSpinRows(QStringLiteral("Spinning Saturn at distance 15, %1").arg(size), saturnSpins, {});
+  PrintSpinRows(QStringLiteral("Spinning default view through the OpenGL widget (the GPU's "
+                               "path) on llvmpipe, %1")
+                    .arg(size),
+                openGLSpins, {});
   PrintTableRow("Spinning default view, window minimised: processor seconds per 10 s",
                 QStringLiteral("%1 s").arg(Median(minimisedLoad), 0, 'f', 2), "–", "–", "≤ 0.1 s");
   return 0;

@@ -14,10 +14,6 @@ void SetAttribute(QOpenGLExtraFunctions* gl, GLuint location, int size, std::siz
 
 }  // namespace
 
-TBandBuffers::~TBandBuffers() {
-  if (FEdges) QOpenGLContext::currentContext()->extraFunctions()->glDeleteTextures(1, &FEdges);
-}
-
 void TBandBuffers::Upload(const TOutlineBand& outline) {
   const std::vector<TBandVertex>& band = outline.Vertices;
   QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
@@ -34,17 +30,18 @@ void TBandBuffers::Upload(const TOutlineBand& outline) {
     gl->glEnableVertexAttribArray(4);
     gl->glVertexAttribIPointer(4, 2, GL_INT, sizeof(TBandVertex),
                                reinterpret_cast<const void*>(offsetof(TBandVertex, First)));
-    gl->glGenTextures(1, &FEdges);
-    gl->glBindTexture(GL_TEXTURE_2D, FEdges);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   }
   static_assert(sizeof(QVector3D) == 3 * sizeof(float), "edges are packed floats");
-  gl->glBindTexture(GL_TEXTURE_2D, FEdges);
-  gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB32F, GLsizei(outline.Edges.size()), 1, 0, GL_RGB,
-                   GL_FLOAT, outline.Edges.data());
+  const int edgeCount = int(outline.Edges.size());
+  if (!FEdges || FEdges->width() != edgeCount) {
+    FEdges = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
+    FEdges->setFormat(QOpenGLTexture::RGB32F);
+    FEdges->setSize(edgeCount, 1);
+    FEdges->setMipLevels(1);
+    FEdges->allocateStorage(QOpenGLTexture::RGB, QOpenGLTexture::Float32);
+    FEdges->setMinMagFilters(QOpenGLTexture::Nearest, QOpenGLTexture::Nearest);
+  }
+  FEdges->setData(QOpenGLTexture::RGB, QOpenGLTexture::Float32, outline.Edges.data());
   FVertices.bind();
   FVertices.allocate(band.data(), int(band.size() * sizeof(TBandVertex)));
   FVertexCount = int(band.size());
@@ -53,8 +50,7 @@ void TBandBuffers::Upload(const TOutlineBand& outline) {
 void TBandBuffers::Draw(int edgeUnit) {
   if (FVertexCount == 0) return;
   QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
-  gl->glActiveTexture(GLenum(GL_TEXTURE0 + edgeUnit));
-  gl->glBindTexture(GL_TEXTURE_2D, FEdges);
+  FEdges->bind(GLuint(edgeUnit));
   gl->glActiveTexture(GL_TEXTURE0);
   QOpenGLVertexArrayObject::Binder binder(&FVertexArray);
   gl->glDrawArrays(GL_TRIANGLES, 0, FVertexCount);

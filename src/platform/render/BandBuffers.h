@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QOpenGLBuffer>
+#include <QOpenGLTexture>
 #include <QOpenGLVertexArrayObject>
-#include <qopengl.h>
+#include <memory>
 #include <vector>
 
 #include "render/OutlineBand.h"
@@ -20,9 +21,6 @@ class TBandBuffers {
  private:
   QOpenGLVertexArrayObject FVertexArray;
   QOpenGLBuffer FVertices{QOpenGLBuffer::VertexBuffer};
-  GLuint FEdges = 0;
+  std::unique_ptr<QOpenGLTexture> FEdges;
   int FVertexCount = 0;
-
- public:
-  ~TBandBuffers();
 };
