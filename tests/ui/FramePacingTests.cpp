@@ -16,7 +16,7 @@ class FramePacingTests : public QObject {
     // 60 Hz screen: 17 ms between refreshes.
     QTest::newRow("cheap frames: the refresh") << 2.0 << 17.0 << 17;
     QTest::newRow("dear frames: under half a core") << 10.0 << 17.0 << 23;
-    QTest::newRow("dearer still: never under 30 a second") << 40.0 << 17.0 << 33;
+    QTest::newRow("dearer still: never under 30 a second") << 40.0 << 17.0 << 32;
     QTest::newRow("frames far apart say nothing") << 40.0 << 500.0 << 17;
   }
   void intervalFollowsTheCostOfAFrame() {

@@ -35,7 +35,9 @@ void TFramePacing::FrameBegins(double processorMs, double wallMs) {
 }
 
 int TFramePacing::IntervalMs(int refreshIntervalMs) const {
-  const int slowest = 1000 / kLeastFramesPerSecond;
+  // A millisecond under the interval of kLeastFramesPerSecond: the timer that starts a
+  // frame fires a little late.
+  const int slowest = 1000 / kLeastFramesPerSecond - 1;
   const int budgeted = int(std::ceil(FProcessorMsPerFrame / kShareOfACore));
   return std::max(refreshIntervalMs, std::min(budgeted, slowest));
 }
