@@ -84,6 +84,13 @@ TViewport3D::TViewport3D(QWidget* parent) : QWidget(parent) {
 TViewport3D::~TViewport3D() {
   ReleaseGL();
   if (FContext) disconnect(FContext.get(), nullptr, this, nullptr);
+  // The OpenGL widget goes while the view is whole: its context's end must not reach a view
+  // that is half destroyed.
+  if (FViewSurface) {
+    if (FViewSurface->context()) disconnect(FViewSurface->context(), nullptr, this, nullptr);
+    disconnect(FViewSurface, nullptr, this, nullptr);
+    delete FViewSurface;
+  }
 }
 
 void TViewport3D::SetCamera(TCamera* camera) {
