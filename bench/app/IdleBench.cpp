@@ -3,7 +3,7 @@
 #include "TableRow.h"
 #include "anim/AnimationClock.h"
 #include "app/Unit2.h"
-#include "ui/Viewport3D.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

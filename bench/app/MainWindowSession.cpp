@@ -10,9 +10,9 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "scene/Camera.h"
-#include "ui/Application.h"
-#include "ui/Menu.h"
-#include "ui/Viewport3D.h"
+#include "ui/application/Application.h"
+#include "ui/commands/Menu.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

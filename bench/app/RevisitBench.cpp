@@ -12,9 +12,9 @@
 #include "app/BodyCatalogue.h"
 #include "app/Unit2.h"
 #include "scene/MaterialSource.h"
-#include "ui/ImageList.h"
-#include "ui/PictureDecoder.h"
-#include "ui/Viewport3D.h"
+#include "ui/picture/ImageList.h"
+#include "ui/picture/PictureDecoder.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "TableRow.h"
 #include "app/BodyCatalogue.h"
 #include "app/Unit2.h"
-#include "ui/PictureDecoder.h"
-#include "ui/Viewport3D.h"
+#include "ui/picture/PictureDecoder.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "app/Unit2.h"
-#include "ui/Viewport3D.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "render/OffscreenTarget.h"
 #include "render/SceneRenderer.h"
 #include "render/ViewRenderer.h"
-#include "ui/Viewport3D.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/ProgramIcon.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "ui/Application.h"
+#include "ui/application/Application.h"
 
 int main() {
   Application->SetIdentity({QStringLiteral("Heliora 3D"), VersionLine(),

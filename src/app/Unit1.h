@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Form.h"
-#include "ui/Types.h"
+#include "ui/application/Form.h"
+#include "ui/kernel/Types.h"
 
 class TImage;
 class TLabel;

@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/Form.h"
-#include "ui/GestureEvents.h"
-#include "ui/MouseEvents.h"
-#include "ui/Types.h"
+#include "ui/application/Form.h"
+#include "ui/kernel/GestureEvents.h"
+#include "ui/kernel/MouseEvents.h"
+#include "ui/kernel/Types.h"
 
 class TButton;
 class TCamera;

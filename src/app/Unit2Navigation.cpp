@@ -7,8 +7,8 @@
 #include "app/Unit2.h"
 #include "scene/Camera.h"
 #include "scene/Dummy.h"
-#include "ui/Panel.h"
-#include "ui/TypedHandler.h"
+#include "ui/controls/Panel.h"
+#include "ui/definition/TypedHandler.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "app/ProductPage.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "ui/Button.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
-#include "ui/UrlOpener.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/commands/UrlOpener.h"
 
 class AboutReadingTests : public QObject {
   Q_OBJECT

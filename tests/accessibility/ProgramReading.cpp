@@ -5,8 +5,8 @@
 
 #include "app/BodyCatalogue.h"
 #include "app/Unit2.h"
-#include "ui/Button.h"
-#include "ui/Panel.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Panel.h"
 
 QString ViewName(int body, bool spinning) {
   const QString pattern = spinning ? QStringLiteral("3D view of %1, spinning")

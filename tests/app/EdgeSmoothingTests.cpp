@@ -9,7 +9,7 @@
 #include "app/Unit2.h"
 #include "scene/Camera.h"
 #include "scene/Sphere.h"
-#include "ui/Viewport3D.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

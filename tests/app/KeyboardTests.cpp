@@ -12,12 +12,12 @@
 #include "app/Unit2.h"
 #include "scene/Camera.h"
 #include "scene/Dummy.h"
-#include "ui/Button.h"
-#include "ui/Label.h"
-#include "ui/Menu.h"
-#include "ui/Panel.h"
-#include "ui/Text.h"
-#include "ui/Viewport3D.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/commands/Menu.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/Text.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include "scene/Dummy.h"
 #include "scene/Light.h"
 #include "scene/Sphere.h"
-#include "ui/Button.h"
-#include "ui/Components.h"
-#include "ui/ImageList.h"
-#include "ui/Label.h"
-#include "ui/Menu.h"
-#include "ui/Panel.h"
-#include "ui/Text.h"
-#include "ui/Viewport3D.h"
+#include "ui/controls/Button.h"
+#include "ui/application/Components.h"
+#include "ui/picture/ImageList.h"
+#include "ui/controls/Label.h"
+#include "ui/commands/Menu.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/Text.h"
+#include "ui/view/Viewport3D.h"
 
 // The main window as its definition and creation handler leave it, and its resize and
 // button handlers.

@@ -9,9 +9,9 @@
 #include "ProgramWindows.h"
 #include "TestRegistry.h"
 #include "app/Unit2.h"
-#include "ui/Application.h"
-#include "ui/ImageList.h"
-#include "ui/PictureDecoder.h"
+#include "ui/application/Application.h"
+#include "ui/picture/ImageList.h"
+#include "ui/picture/PictureDecoder.h"
 
 namespace {
 

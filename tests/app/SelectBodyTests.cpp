@@ -10,12 +10,12 @@
 #include "scene/Dummy.h"
 #include "scene/MaterialSource.h"
 #include "scene/Sphere.h"
-#include "ui/ImageList.h"
-#include "ui/Label.h"
-#include "ui/Menu.h"
-#include "ui/Picture.h"
-#include "ui/Text.h"
-#include "ui/Viewport3D.h"
+#include "ui/picture/ImageList.h"
+#include "ui/controls/Label.h"
+#include "ui/commands/Menu.h"
+#include "ui/picture/Picture.h"
+#include "ui/controls/Text.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

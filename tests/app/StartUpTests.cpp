@@ -17,14 +17,14 @@
 #include "app/Unit2.h"
 #include "scene/Disk.h"
 #include "scene/MaterialSource.h"
-#include "ui/Application.h"
-#include "ui/Button.h"
-#include "ui/ImageList.h"
-#include "ui/Label.h"
-#include "ui/Panel.h"
-#include "ui/PictureDecoder.h"
-#include "ui/Text.h"
-#include "ui/Viewport3D.h"
+#include "ui/application/Application.h"
+#include "ui/controls/Button.h"
+#include "ui/picture/ImageList.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Panel.h"
+#include "ui/picture/PictureDecoder.h"
+#include "ui/controls/Text.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

@@ -25,13 +25,13 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "scene/Sphere.h"
-#include "ui/Application.h"
-#include "ui/ErrorReport.h"
-#include "ui/Label.h"
-#include "ui/Menu.h"
-#include "ui/SaveDialog.h"
-#include "ui/Text.h"
-#include "ui/Viewport3D.h"
+#include "ui/application/Application.h"
+#include "ui/kernel/ErrorReport.h"
+#include "ui/controls/Label.h"
+#include "ui/commands/Menu.h"
+#include "ui/commands/SaveDialog.h"
+#include "ui/controls/Text.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

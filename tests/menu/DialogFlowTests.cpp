@@ -19,12 +19,12 @@
 #include "TestRegistry.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "ui/Application.h"
-#include "ui/Button.h"
-#include "ui/Label.h"
-#include "ui/Menu.h"
-#include "ui/UrlOpener.h"
-#include "ui/Viewport3D.h"
+#include "ui/application/Application.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/commands/Menu.h"
+#include "ui/commands/UrlOpener.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "ProgramWindows.h"
 #include "TestRegistry.h"
 #include "app/Unit2.h"
-#include "ui/Application.h"
-#include "ui/Button.h"
-#include "ui/Menu.h"
+#include "ui/application/Application.h"
+#include "ui/controls/Button.h"
+#include "ui/commands/Menu.h"
 
 class FullScreenKeyTests : public QObject {
   Q_OBJECT

@@ -12,9 +12,9 @@
 #include <cstring>
 
 #include "TestRegistry.h"
-#include "ui/Bitmap.h"
-#include "ui/ErrorReport.h"
-#include "ui/SaveDialog.h"
+#include "ui/picture/Bitmap.h"
+#include "ui/kernel/ErrorReport.h"
+#include "ui/commands/SaveDialog.h"
 
 namespace {
 

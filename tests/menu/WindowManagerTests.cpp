@@ -12,8 +12,8 @@
 #include "WindowManager.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "ui/Application.h"
-#include "ui/Menu.h"
+#include "ui/application/Application.h"
+#include "ui/commands/Menu.h"
 
 class WindowManagerTests : public QObject {
   Q_OBJECT

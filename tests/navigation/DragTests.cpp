@@ -10,9 +10,9 @@
 #include "app/Unit2.h"
 #include "scene/Camera.h"
 #include "scene/Dummy.h"
-#include "ui/Menu.h"
-#include "ui/Panel.h"
-#include "ui/Text.h"
+#include "ui/commands/Menu.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/Text.h"
 
 // Drags, presses and double clicks sent to the main window as the window system sends
 // them, so Qt's own routing (pointer grab, hit-testing of the overlays) is part of the test.

@@ -8,7 +8,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "scene/RotationAngle.h"
-#include "ui/Text.h"
+#include "ui/controls/Text.h"
 
 QWindow& MainWindow() { return *Form2->windowHandle(); }
 

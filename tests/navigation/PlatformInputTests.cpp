@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "TestRegistry.h"
-#include "ui/PointerInput.h"
-#include "ui/TouchGestures.h"
+#include "ui/input/PointerInput.h"
+#include "ui/input/TouchGestures.h"
 
 namespace {
 

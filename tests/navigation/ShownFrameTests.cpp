@@ -12,9 +12,9 @@
 #include "scene/Camera.h"
 #include "scene/Dummy.h"
 #include "scene/Sphere.h"
-#include "ui/Button.h"
-#include "ui/Panel.h"
-#include "ui/Viewport3D.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Panel.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

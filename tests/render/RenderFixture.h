@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "TestScene.h"
-#include "ui/Viewport3D.h"
+#include "ui/view/Viewport3D.h"
 
 // A window on the headless screen holding one 3D view with the viewer's scene, at the
 // top-left corner of a fixed-size host so that the view can take any size at once.

@@ -10,7 +10,7 @@
 
 #include "RenderFixture.h"
 #include "TestRegistry.h"
-#include "ui/PictureDecoder.h"
+#include "ui/picture/PictureDecoder.h"
 
 namespace {
 

@@ -15,10 +15,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "ProgramWindows.h"
 #include "TestRegistry.h"
 #include "app/Unit2.h"
-#include "ui/Button.h"
-#include "ui/Label.h"
-#include "ui/PictureDecoder.h"
-#include "ui/Viewport3D.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/picture/PictureDecoder.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include "anim/VirtualAnimationTime.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "ui/Application.h"
-#include "ui/Button.h"
-#include "ui/ErrorReport.h"
-#include "ui/Label.h"
-#include "ui/Menu.h"
-#include "ui/Panel.h"
-#include "ui/SaveDialog.h"
-#include "ui/Viewport3D.h"
+#include "ui/application/Application.h"
+#include "ui/controls/Button.h"
+#include "ui/kernel/ErrorReport.h"
+#include "ui/controls/Label.h"
+#include "ui/commands/Menu.h"
+#include "ui/controls/Panel.h"
+#include "ui/commands/SaveDialog.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

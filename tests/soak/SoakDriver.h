@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/SaveDialog.h"
+#include "ui/commands/SaveDialog.h"
 
 class QAction;
 class QMenu;

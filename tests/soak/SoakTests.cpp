@@ -12,7 +12,7 @@
 #include "TestRegistry.h"
 #include "WindowState.h"
 #include "app/Unit2.h"
-#include "ui/Application.h"
+#include "ui/application/Application.h"
 
 namespace {
 

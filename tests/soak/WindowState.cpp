@@ -8,11 +8,11 @@
 #include "scene/Dummy.h"
 #include "scene/MaterialSource.h"
 #include "scene/Sphere.h"
-#include "ui/Bitmap.h"
-#include "ui/ImageList.h"
-#include "ui/Label.h"
-#include "ui/Text.h"
-#include "ui/Viewport3D.h"
+#include "ui/picture/Bitmap.h"
+#include "ui/picture/ImageList.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Text.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "ui/Application.h"
-#include "ui/Menu.h"
-#include "ui/Viewport3D.h"
+#include "ui/application/Application.h"
+#include "ui/commands/Menu.h"
+#include "ui/view/Viewport3D.h"
 
 TProgramWindows::TProgramWindows(TShow show, TClock clock) : FShow(show) {
   if (clock == TClock::Virtual) FTime.emplace();

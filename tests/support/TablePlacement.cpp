@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "app/Unit2.h"
-#include "ui/Label.h"
-#include "ui/Text.h"
-#include "ui/Viewport3D.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Text.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-#include "ui/Form.h"
+#include "ui/application/Form.h"
 
 // A window whose definition the test gives; the test publishes its fields and handlers
 // before calling Create().

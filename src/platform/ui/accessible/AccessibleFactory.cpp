@@ -2,12 +2,12 @@
 
 #include <QAccessible>
 
-#include "ui/Form.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
-#include "ui/Panel.h"
-#include "ui/Text.h"
-#include "ui/Viewport3D.h"
+#include "ui/application/Form.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/Text.h"
+#include "ui/view/Viewport3D.h"
 #include "ui/accessible/ElementAccessible.h"
 #include "ui/accessible/LabelAccessible.h"
 #include "ui/accessible/TextAccessible.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/Menu.h"
+#include "ui/commands/Menu.h"
 #include "ui/accessible/Reading.h"
 
 TElementAccessible::TElementAccessible(QWidget* widget, QAccessible::Role role)

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "ui/ClickWatch.h"
-#include "ui/Label.h"
+#include "ui/input/ClickWatch.h"
+#include "ui/controls/Label.h"
 
 TLabelAccessible::TLabelAccessible(TLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText) {}

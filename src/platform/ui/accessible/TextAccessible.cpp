@@ -1,6 +1,6 @@
 #include "ui/accessible/TextAccessible.h"
 
-#include "ui/Text.h"
+#include "ui/controls/Text.h"
 #include "ui/accessible/TextCellAccessible.h"
 #include "ui/accessible/TextColumns.h"
 

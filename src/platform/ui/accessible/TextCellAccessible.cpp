@@ -1,6 +1,6 @@
 #include "ui/accessible/TextCellAccessible.h"
 
-#include "ui/Text.h"
+#include "ui/controls/Text.h"
 #include "ui/accessible/TextColumns.h"
 
 TTextCellAccessible::TTextCellAccessible(QAccessibleInterface* table, const TText* column, int row,

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <algorithm>
 
-#include "ui/Text.h"
+#include "ui/controls/Text.h"
 #include "ui/accessible/TextColumns.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "ui/Text.h"
+#include "ui/controls/Text.h"
 #include "ui/accessible/Reading.h"
 
 namespace {

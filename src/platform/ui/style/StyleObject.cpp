@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "ui/Control.h"
+#include "ui/controls/Control.h"
 
 TStyleObject::TStyleObject() : QWidget(nullptr) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "ui/commands/SaveDialog.h"
+
+#include "ui/style/StyleBook.h"
+
+// Recognises touch gestures for the elements that name it.
+class TGestureManager : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+  // How widely a drawn shape may stray and still be recognised, 1 to 100.
+  int Sensitivity = 80;
+};

@@ -1,0 +1,289 @@
+#include "ui/application/Form.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+#include "scene/MaterialSource.h"
+#include "ui/controls/Align.h"
+#include "ui/application/Application.h"
+#include "ui/definition/FormBuilder.h"
+#include "ui/picture/ImageList.h"
+#include "ui/picture/PictureDecoder.h"
+#include "ui/controls/TabOrder.h"
+#include "ui/view/Viewport3D.h"
+#include "ui/accessible/AccessibleFactory.h"
+#include "ui/controls/StyleApplication.h"
+
+namespace {
+
+// The 3D view that covers the whole client area, if there is one: it draws the fill.
+TViewport3D* ClientView(QWidget& form) {
+  for (auto* view : form.findChildren<TViewport3D*>(Qt::FindDirectChildrenOnly)) {
+    if (AlignOf(*view) == TAlignLayout::Client) return view;
+  }
+  return nullptr;
+}
+
+// The top-left corner that centres a window of size on area, rounded to whole pixels.
+QPoint CentredOn(const QRect& area, const QSize& size) {
+  return {area.x() + static_cast<int>(std::lround((area.width() - size.width()) / 2.0)),
+          area.y() + static_cast<int>(std::lround((area.height() - size.height()) / 2.0))};
+}
+
+// A sizeable window with every title-bar button is a plain window; any other gets exactly
+// the buttons it names (a fixed-size window never offers to maximise).
+Qt::WindowFlags WindowFlagsFor(TFormBorderStyle style, TBorderIcons icons) {
+  const TBorderIcons all = TBorderIcon::SystemMenu | TBorderIcon::Minimize | TBorderIcon::Maximize;
+  if (style == TFormBorderStyle::Sizeable && icons == all) return Qt::Window;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (icons.testFlag(TBorderIcon::SystemMenu)) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  }
+  if (icons.testFlag(TBorderIcon::Minimize)) flags |= Qt::WindowMinimizeButtonHint;
+  if (icons.testFlag(TBorderIcon::Maximize) && style == TFormBorderStyle::Sizeable) {
+    flags |= Qt::WindowMaximizeButtonHint;
+  }
+  return flags;
+}
+
+}  // namespace
+
+TForm::TForm() : QWidget(nullptr) { InstallAccessibleInterfaces(); }
+
+TForm::~TForm() {
+  // The 3D views go first: their scenes refer to the materials in FComponents.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void TForm::Create() {
+  BuildForm(*this, Definition());
+  if (StyleBook) ApplyStyleBook(*this, *StyleBook);
+  // Decoding the fill starts now, while the window and its 3D view are made.
+  FillPicture().Hurry();
+  RealignChildren(*this);
+  ApplyTabOrder(*this);
+  UploadPicturesAhead();
+  if (OnCreate) OnCreate(this);
+  NotifyResize(true);
+}
+
+// The pictures of the window's materials and image lists are uploaded ahead by the 3D view
+// that fills it, so that the first frame showing one does not wait for its upload.
+void TForm::UploadPicturesAhead() {
+  TViewport3D* view = ClientView(*this);
+  if (!view) return;
+  for (TFmxObject* component : FComponents.Children()) {
+    if (auto* material = dynamic_cast<TMaterialSource*>(component)) {
+      view->UploadAhead(material->Texture());
+    }
+  }
+  for (const TImageList* list : findChildren<TImageList*>()) {
+    for (int source = 0; source < list->SourceCount(); ++source) {
+      view->UploadAhead(list->Source(source));
+    }
+  }
+}
+
+void TForm::SetClientWidth(int width) { SetClientSize({width, height()}); }
+
+void TForm::SetClientHeight(int height) { SetClientSize({width(), height}); }
+
+void TForm::SetClientSize(QSize size) {
+  // A fixed size holds only until the definition or the program sets another.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(size);
+  ApplyWindowFlags();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  FBorderStyle = style;
+  ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  FBorderIcons = icons;
+  ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+  const Qt::WindowFlags flags = WindowFlagsFor(FBorderStyle, FBorderIcons);
+  if (windowFlags() != flags) {
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown) show();
+  }
+  if (FBorderStyle == TFormBorderStyle::Single) {
+    setFixedSize(size());
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+void TForm::SetFullScreen(bool on) {
+  if (FFullScreen == on) return;
+  FFullScreen = on;
+  if (!isVisible()) return;
+  if (on) {
+    EnterFullScreen();
+  } else {
+    LeaveFullScreen();
+  }
+}
+
+void TForm::EnterFullScreen() {
+  // The normal place stays as it was given: the frame is not known at full screen.
+  FPlaceArea = {};
+  FSavedState = windowState() & ~Qt::WindowFullScreen;
+  if (FSavedState == Qt::WindowNoState) FSavedGeometry = geometry();
+  // Leaving sets the normal geometry at once. If the window manager receives leaving and
+  // entering together, the window never leaves the screen's size and Qt, hearing of no
+  // change, would keep the normal size; so entering sets the screen's geometry the same
+  // way (before the state: setting a geometry ends full screen).
+  setGeometry(screen()->geometry());
+  showFullScreen();
+}
+
+void TForm::LeaveFullScreen() {
+  setWindowState(FSavedState);
+  if (FSavedState == Qt::WindowNoState && FSavedGeometry.isValid()) setGeometry(FSavedGeometry);
+  show();
+}
+
+void TForm::SetFill(const TFill& fill) {
+  FFill = fill;
+  FFillPicture = {};
+  FFillGiven = false;
+  if (isVisible()) HandFillToView();
+  update();
+}
+
+const TPictureHandle& TForm::FillPicture() {
+  if (FFillPicture.IsEmpty() && FFill.Kind == TBrushKind::Bitmap) {
+    FFillPicture = TPictureDecoder::Shared().Ahead(FFill.BitmapPath);
+  }
+  return FFillPicture;
+}
+
+void TForm::HandFillToView() {
+  if (FFillGiven) return;
+  TViewport3D* view = ClientView(*this);
+  if (!view) return;
+  view->SetBackground(FillPicture());
+  FFillGiven = true;
+}
+
+void TForm::Show() {
+  if (!FShownBefore) {
+    PlaceForFirstShow();
+    FShownBefore = true;
+  }
+  // A window that starts full screen goes there straight from its first place, so its
+  // view draws no frame at the smaller size first.
+  if (FFullScreen && !isFullScreen()) {
+    EnterFullScreen();
+  } else {
+    show();
+  }
+  raise();
+  activateWindow();
+}
+
+void TForm::PlaceForFirstShow() {
+  if (Position == TFormPosition::ScreenCenter) {
+    FPlaceArea = screen()->availableGeometry();
+  } else if (Position == TFormPosition::MainFormCenter) {
+    TForm* main = Application->MainForm();
+    if (main && main != this) FPlaceArea = main->frameGeometry();
+  }
+  if (FPlaceArea.isEmpty()) return;
+  // The frame is not known before the window manager has taken the window: the client size
+  // stands in for it until then.
+  FPlacedAt = CentredOn(FPlaceArea, size());
+  move(FPlacedAt);
+}
+
+void TForm::CentreOnceFrameKnown() {
+  if (FPlaceArea.isEmpty() || !isVisible()) return;
+  const QRect frame = frameGeometry();
+  if (frame.size() == size()) return;
+  // The window manager puts the frame or, until it has finished, the client area at the
+  // place asked for; anywhere else, the user has moved the window and it stays there.
+  if (frame.topLeft() == FPlacedAt || geometry().topLeft() == FPlacedAt) {
+    move(CentredOn(FPlaceArea, frame.size()));
+  }
+  FPlaceArea = {};
+}
+
+void TForm::SetActive(bool active) {
+  if (!active || isActiveWindow()) return;
+  raise();
+  activateWindow();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  RealignChildren(*this);
+  NotifyResize(false);
+}
+
+void TForm::NotifyResize(bool always) {
+  if (!always && size() == FNotifiedSize) return;
+  FNotifiedSize = size();
+  if (OnResize) OnResize(this);
+}
+
+bool TForm::event(QEvent* event) {
+  // The window manager frames a new window, then moves or activates it.
+  const bool framed = event->type() == QEvent::Move || event->type() == QEvent::WindowActivate;
+  const bool handled = QWidget::event(event);
+  if (framed) CentreOnceFrameKnown();
+  return handled;
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  quint16 key = KeyCodeOf(*event);
+  QChar keyChar = KeyCharOf(*event);
+  if (OnKeyDown && (key != 0 || !keyChar.isNull())) {
+    OnKeyDown(this, key, keyChar, ShiftStateOf(*event));
+    if (key == 0) return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  HandFillToView();
+}
+
+void TForm::paintEvent(QPaintEvent*) {
+  if (FFill.Kind == TBrushKind::Gradient) {
+    PaintGradient();
+    return;
+  }
+  if (FFill.Kind != TBrushKind::Bitmap || ClientView(*this)) return;
+  const QImage picture = FillPicture().Picture();
+  if (picture.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(rect(), picture);
+}
+
+void TForm::PaintGradient() {
+  const auto at = [this](QPointF fraction) {
+    return QPointF(fraction.x() * width(), fraction.y() * height());
+  };
+  QLinearGradient gradient(at(FFill.GradientStart), at(FFill.GradientStop));
+  gradient.setStops(FFill.GradientPoints);
+  QPainter painter(this);
+  painter.fillRect(rect(), gradient);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (Application->MainForm() == this) Application->Terminate();
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
+#include <QSurfaceFormat>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "render/EdgeSmoothing.h"
+#include "scene/MaterialSource.h"
+#include "scene/PictureHandle.h"
+#include "scene/Scene3D.h"
+#include "ui/view/FramePacing.h"
+
+class QOffscreenSurface;
+class QOpenGLContext;
+class TCamera;
+class TViewRenderer;
+class TViewSurface;
+
+// The 3D view: draws the window's background picture stretched over the whole view,
+// then its scene, rendered off-screen with 4 samples per pixel and composed with
+// premultiplied source-over. Drawing happens in device pixels (logical size times the
+// display scale). Redraw requests merge into one frame, drawn from the event loop, never
+// more often than the screen refreshes (see TFramePacing). How a frame reaches the window
+// is chosen once, from the OpenGL driver: on a software rasteriser the view keeps its
+// picture and a frame draws again only what the scene covered or covers (see
+// TViewRenderer), read back and painted as a widget's painting: the child widgets over
+// the view paint over it, and the window shows just the changed area; a child's own
+// repaint draws no 3D frame. On a GPU the whole frame is drawn into an OpenGL widget under
+// the children (TViewSurface) and nothing is read back. While the
+// window is not exposed nothing is drawn; the first frame after its exposure shows the
+// scene as it is then. Needs OpenGL 3.3 core; without it the user is told once in an error
+// box and the view shows the background picture alone.
+class TViewport3D : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TViewport3D(QWidget* parent = nullptr);
+  ~TViewport3D() override;
+
+  // The format of every 3D view's OpenGL context and its off-screen surface.
+  static QSurfaceFormat ViewFormat();
+
+  // Root of the 3D elements; their redraw requests end in Repaint().
+  TScene3D& Scene() { return FScene; }
+
+  void SetCamera(TCamera* camera);
+  TCamera* Camera() const { return FCamera; }
+
+  // Colour the scene's target is cleared to; claNull lets the background show.
+  void SetColor(TAlphaColor color);
+  TAlphaColor Color() const { return FColor; }
+
+  // The window's fill, drawn stretched behind the scene (not tiled, aspect not kept).
+  void SetBackground(const TPictureHandle& picture);
+  void SetBackground(const QImage& picture) { SetBackground(TPictureHandle(picture)); }
+  const TPictureHandle& Background() const { return FBackground; }
+
+  // Asks for a frame; requests merge, nothing is drawn while nothing changes.
+  void Repaint();
+
+  // After the first frame, uploads picture a band at a time between frames as soon as it
+  // is decoded, so that the frame that first shows it does not wait for its upload.
+  void UploadAhead(const TPictureHandle& picture);
+  // Whether the picture's texture is made and whole, so that drawing it uploads nothing.
+  bool HasTexture(const TPictureHandle& picture) const;
+
+  // A new picture of the view's device-pixel size: transparent, the scene rendered anew,
+  // then the visible child widgets over it. No background picture. A null picture while
+  // the view has no area.
+  QImage MakeScreenshot();
+
+  // How the scene's edges are smoothed; Band unless told otherwise.
+  void SetEdgeSmoothing(TEdgeSmoothing smoothing);
+
+  // How frames reach the window: read back into the view's kept picture (software
+  // rasterisers), or drawn on the GPU into an OpenGL widget under the view's children.
+  enum class TFrameDelivery { ReadBack, OpenGL };
+  // Chosen when a view first draws: from the driver's name, unless forced (for tests and
+  // benchmarks) for the views that draw their first frame afterwards.
+  static void ForceFrameDelivery(std::optional<TFrameDelivery> delivery);
+  // The delivery this view chose; ReadBack before its first frame.
+  TFrameDelivery FrameDelivery() const {
+    return FViewSurface ? TFrameDelivery::OpenGL : TFrameDelivery::ReadBack;
+  }
+
+  // 3D frames drawn so far, and bands of pictures uploaded ahead so far.
+  int FramesDrawn() const { return FFramesDrawn; }
+  int UploadSteps() const { return FUploadSteps; }
+
+  // The view's picture as the window shows it, device pixels, after drawing what is
+  // asked for; a null picture without OpenGL 3.3 or area.
+  QImage GrabFrame();
+  // A whole frame drawn anew, into a new picture, the view's own left as it is: what the
+  // view's picture must equal.
+  QImage WholeFrame();
+
+  // The OpenGL context the view draws with: null before the view's first frame or when
+  // none could be made.
+  QOpenGLContext* Context() const;
+
+ signals:
+  // The frame drawn for a change has reached the window.
+  void FrameShown();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Makes the view's context current on its surface; false when that fails this time.
+  virtual bool MakeContextCurrent();
+
+ private:
+  QRect DrawFrame();
+  void DrawAndShowFrame();
+  void ShowFrame();
+  bool IsSeen() const;
+  bool CanDraw() const;
+  void WatchWindowExposure();
+  void PaintBackgroundPicture();
+  void DropPicturesAhead();
+  void InitializeGL();
+  bool MakeCurrent();
+  void DoneCurrent();
+  void ReleaseGL();
+  bool MakeRenderer();
+  void StartViewSurface();
+  void DrawSurfaceFrame();
+  int FrameIntervalMs() const;
+  QSize DevicePixelSize() const;
+  void DrawChildWidgets(QImage& picture);
+  void ReportMissingOpenGL(const QString& offered);
+  void QueueUploadStep();
+  void UploadAheadStep();
+
+  TScene3D FScene;
+  bool FMissingOpenGLReported = false;
+  TCamera* FCamera = nullptr;
+  TAlphaColor FColor = claNull;
+  TEdgeSmoothing FEdgeSmoothing = TEdgeSmoothing::Band;
+  TPictureHandle FBackground;
+  bool FBackgroundChanged = false;
+  std::unique_ptr<QOffscreenSurface> FSurface;
+  std::unique_ptr<QOpenGLContext> FContext;
+  bool FTriedOpenGL = false;
+  std::unique_ptr<TViewRenderer> FRenderer;
+  TViewSurface* FViewSurface = nullptr;
+  bool FViewSurfaceComing = false;
+  QImage FFrame;
+  bool FSceneChanged = true;
+  bool FShowPending = false;
+  QTimer FFrameTimer;
+  QElapsedTimer FSinceFrame;
+  TFramePacing FPacing;
+  std::vector<TPictureHandle> FToUpload;
+  bool FUploadStepQueued = false;
+  QPointer<QWindow> FWatchedWindow;
+  int FFramesDrawn = 0;
+  int FUploadSteps = 0;
+};
