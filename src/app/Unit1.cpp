@@ -2,12 +2,12 @@
 
 #include "app/ProductPage.h"
 #include "app/Unit2.h"
+#include "ui/commands/UrlOpener.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/ShadowEffect.h"
 #include "ui/definition/TypedHandler.h"
-#include "ui/commands/UrlOpener.h"
 
 TForm1* Form1 = nullptr;
 

@@ -9,14 +9,14 @@
 #include "scene/Light.h"
 #include "scene/MaterialSource.h"
 #include "scene/Sphere.h"
-#include "ui/controls/Button.h"
 #include "ui/application/Components.h"
-#include "ui/picture/ImageList.h"
-#include "ui/controls/Label.h"
 #include "ui/commands/Menu.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/Panel.h"
 #include "ui/controls/Text.h"
 #include "ui/definition/TypedHandler.h"
+#include "ui/picture/ImageList.h"
 #include "ui/view/Viewport3D.h"
 
 TForm2* Form2 = nullptr;

@@ -7,13 +7,13 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "ui/application/Application.h"
-#include "ui/picture/Bitmap.h"
-#include "ui/kernel/KeyEvents.h"
-#include "ui/controls/Label.h"
 #include "ui/commands/Menu.h"
 #include "ui/commands/SaveDialog.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/Text.h"
 #include "ui/definition/TypedHandler.h"
+#include "ui/kernel/KeyEvents.h"
+#include "ui/picture/Bitmap.h"
 #include "ui/view/Viewport3D.h"
 
 void TForm2::PublishMenuHandlers() {

@@ -1,11 +1,11 @@
 // What a screen reader reads of the main window beyond what its elements show: the names of
 // the 3D view and of the data table, which follow the body shown and the spin.
 #include "app/Unit2.h"
-#include "ui/controls/Label.h"
+#include "ui/accessible/Reading.h"
 #include "ui/commands/Menu.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/Text.h"
 #include "ui/view/Viewport3D.h"
-#include "ui/accessible/Reading.h"
 
 void NameViewAndTable() {
   const QString body = Form2->Label1->Text();

@@ -13,11 +13,11 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "ui/application/Application.h"
+#include "ui/commands/Menu.h"
+#include "ui/commands/UrlOpener.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
-#include "ui/commands/Menu.h"
-#include "ui/commands/UrlOpener.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "app/ProductPage.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "ui/commands/UrlOpener.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
-#include "ui/commands/UrlOpener.h"
 
 class AboutReadingTests : public QObject {
   Q_OBJECT

@@ -16,8 +16,8 @@
 #include "app/ProductPage.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "ui/controls/Label.h"
 #include "ui/commands/UrlOpener.h"
+#include "ui/controls/Label.h"
 
 namespace {
 

@@ -49,7 +49,8 @@ bool WithinSurroundings(QRgb value, const QImage& frame, QPoint pixel, int margi
       const QPoint at = pixel + QPoint(dx, dy);
       if (!frame.rect().contains(at)) continue;
       const auto c = channels(frame.pixel(at));
-      for (int i = 0; i < 4; ++i) low[i] = std::min(low[i], c[i]), high[i] = std::max(high[i], c[i]);
+      for (int i = 0; i < 4; ++i)
+        low[i] = std::min(low[i], c[i]), high[i] = std::max(high[i], c[i]);
     }
   }
   const auto v = channels(value);
@@ -146,8 +147,8 @@ class EdgeSmoothingTests : public QObject {
         const int difference = Difference(shown, reference.pixel(pixel));
         if (difference != 0) ++fromFourSamples;
         // The scene alone: its alpha is the share of the pixel that the globe covers.
-        const int coverage = std::abs(qAlpha(alone.Banded.pixel(pixel)) -
-                                      qAlpha(alone.Reference.pixel(pixel)));
+        const int coverage =
+            std::abs(qAlpha(alone.Banded.pixel(pixel)) - qAlpha(alone.Reference.pixel(pixel)));
         const QPointF centre(x + 0.5, y + 0.5);
         const QPointF fromMiddle = centre - outline.Centre;
         const double radius = std::hypot(fromMiddle.x(), fromMiddle.y());
@@ -160,8 +161,8 @@ class EdgeSmoothingTests : public QObject {
           const QPointF out = fromMiddle / radius;
           const int step = Difference(PixelAt(reference, centre - out * (outline.Inset + 3)),
                                       PixelAt(reference, centre + out * 3));
-          right = coverage <= 255 / 4 + 1 &&
-                  WithinSurroundings(shown, reference, pixel, 3 + step / 4);
+          right =
+              coverage <= 255 / 4 + 1 && WithinSurroundings(shown, reference, pixel, 3 + step / 4);
         } else {
           // Elsewhere the band changes nothing: the pixel is that of one sample, and covered
           // as with four. (One sample is shaded in the pixel's middle, four samples shade
@@ -170,8 +171,8 @@ class EdgeSmoothingTests : public QObject {
           right = coverage == 0 && shown == frames.OneSample.pixel(pixel);
         }
         if (!right && ++stray <= 5) {
-          qWarning("(%d, %d) at %.1f of %.1f: coverage differs by %d, colour by %d", x, y,
-                   radius, outline.Radius, coverage, difference);
+          qWarning("(%d, %d) at %.1f of %.1f: coverage differs by %d, colour by %d", x, y, radius,
+                   outline.Radius, coverage, difference);
         }
       }
     }

@@ -13,13 +13,13 @@
 #include "scene/Dummy.h"
 #include "scene/Light.h"
 #include "scene/Sphere.h"
-#include "ui/controls/Button.h"
 #include "ui/application/Components.h"
-#include "ui/picture/ImageList.h"
-#include "ui/controls/Label.h"
 #include "ui/commands/Menu.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/Panel.h"
 #include "ui/controls/Text.h"
+#include "ui/picture/ImageList.h"
 #include "ui/view/Viewport3D.h"
 
 // The main window as its definition and creation handler leave it, and its resize and
@@ -139,7 +139,8 @@ class MainWindowTests : public QObject {
     QCOMPARE(Form2->LightMaterialSource1->Diffuse, 0xFFA4A4A4u);
     QCOMPARE(Form2->LightMaterialSource1->Ambient, 0xFF585858u);
     // The ring pictures are given, but not decoded while the window is made.
-    for (const TMaterialSource* ring : {Form2->TextureMaterialSource1, Form2->TextureMaterialSource2}) {
+    for (const TMaterialSource* ring :
+         {Form2->TextureMaterialSource1, Form2->TextureMaterialSource2}) {
       QCOMPARE(ring->Texture().Size(), QSize(4096, 4096));
       QVERIFY(!ring->Texture().IsDecoded());
     }

@@ -10,11 +10,11 @@
 #include "scene/Dummy.h"
 #include "scene/MaterialSource.h"
 #include "scene/Sphere.h"
-#include "ui/picture/ImageList.h"
-#include "ui/controls/Label.h"
 #include "ui/commands/Menu.h"
-#include "ui/picture/Picture.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/Text.h"
+#include "ui/picture/ImageList.h"
+#include "ui/picture/Picture.h"
 #include "ui/view/Viewport3D.h"
 
 namespace {

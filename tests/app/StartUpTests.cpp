@@ -19,11 +19,11 @@
 #include "scene/MaterialSource.h"
 #include "ui/application/Application.h"
 #include "ui/controls/Button.h"
-#include "ui/picture/ImageList.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Panel.h"
-#include "ui/picture/PictureDecoder.h"
 #include "ui/controls/Text.h"
+#include "ui/picture/ImageList.h"
+#include "ui/picture/PictureDecoder.h"
 #include "ui/view/Viewport3D.h"
 
 namespace {

@@ -26,11 +26,11 @@
 #include "app/Unit2.h"
 #include "scene/Sphere.h"
 #include "ui/application/Application.h"
-#include "ui/kernel/ErrorReport.h"
-#include "ui/controls/Label.h"
 #include "ui/commands/Menu.h"
 #include "ui/commands/SaveDialog.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/Text.h"
+#include "ui/kernel/ErrorReport.h"
 #include "ui/view/Viewport3D.h"
 
 namespace {

@@ -20,10 +20,10 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "ui/application/Application.h"
-#include "ui/controls/Button.h"
-#include "ui/controls/Label.h"
 #include "ui/commands/Menu.h"
 #include "ui/commands/UrlOpener.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 #include "ui/view/Viewport3D.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "TestRegistry.h"
 #include "app/Unit2.h"
 #include "ui/application/Application.h"
-#include "ui/controls/Button.h"
 #include "ui/commands/Menu.h"
+#include "ui/controls/Button.h"
 
 class FullScreenKeyTests : public QObject {
   Q_OBJECT

@@ -12,9 +12,9 @@
 #include <cstring>
 
 #include "TestRegistry.h"
-#include "ui/picture/Bitmap.h"
-#include "ui/kernel/ErrorReport.h"
 #include "ui/commands/SaveDialog.h"
+#include "ui/kernel/ErrorReport.h"
+#include "ui/picture/Bitmap.h"
 
 namespace {
 

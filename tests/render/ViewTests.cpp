@@ -346,18 +346,15 @@ void TViewTests::keptPictureEqualsAWholeFrame_data() {
     f.Scene().Sphere->Repaint();
   }};
   row("rig turned") << QList<TChange>{ring(true), rig(-30, 20), rig(-60, 80)};
-  row("camera nearer, farther")
-      << QList<TChange>{ring(true), cameraZ(-9), cameraZ(-25), cameraZ(-40)};
+  row("camera nearer, farther") << QList<TChange>{ring(true), cameraZ(-9), cameraZ(-25),
+                                                  cameraZ(-40)};
   row("camera inside the globe, out again") << QList<TChange>{cameraZ(-3), cameraZ(-15)};
   row("rig turned round, back") << QList<TChange>{rig(0, 180), spin, rig(0, 0)};
-  row("colour, background")
-      << QList<TChange>{[](TRenderFixture& f) { f.View().SetColor(0x80102030); }, spin,
-                        [](TRenderFixture& f) { f.View().SetBackground(GradientPicture()); },
-                        [](TRenderFixture& f) { f.View().SetColor(claNull); }};
-  row("view resized") << QList<TChange>{[](TRenderFixture& f) {
-                                                    f.SetViewSize({333, 201});
-                                                  },
-                                                  spin};
+  row("colour, background") << QList<TChange>{
+      [](TRenderFixture& f) { f.View().SetColor(0x80102030); }, spin,
+      [](TRenderFixture& f) { f.View().SetBackground(GradientPicture()); },
+      [](TRenderFixture& f) { f.View().SetColor(claNull); }};
+  row("view resized") << QList<TChange>{[](TRenderFixture& f) { f.SetViewSize({333, 201}); }, spin};
 }
 
 void TViewTests::keptPictureEqualsAWholeFrame() {

@@ -18,12 +18,12 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "ui/application/Application.h"
-#include "ui/controls/Button.h"
-#include "ui/kernel/ErrorReport.h"
-#include "ui/controls/Label.h"
 #include "ui/commands/Menu.h"
-#include "ui/controls/Panel.h"
 #include "ui/commands/SaveDialog.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Panel.h"
+#include "ui/kernel/ErrorReport.h"
 #include "ui/view/Viewport3D.h"
 
 namespace {

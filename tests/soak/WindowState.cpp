@@ -8,10 +8,10 @@
 #include "scene/Dummy.h"
 #include "scene/MaterialSource.h"
 #include "scene/Sphere.h"
-#include "ui/picture/Bitmap.h"
-#include "ui/picture/ImageList.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Text.h"
+#include "ui/picture/Bitmap.h"
+#include "ui/picture/ImageList.h"
 #include "ui/view/Viewport3D.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/Panel.h"
 #include "ui/controls/Text.h"
-#include "ui/view/Viewport3D.h"
 #include "ui/style/ButtonLook.h"
 #include "ui/style/StyleBook.h"
 #include "ui/style/StyleRectangle.h"
 #include "ui/style/SystemLook.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 

@@ -51,7 +51,8 @@ class PictureDecoderTests : public QObject {
   // A hurried picture is decoded at once, before the start, and only that one.
   void aHurriedPictureIsDecodedAtOnce() {
     TPictureDecoder decoder;
-    const TPictureHandle hurried = decoder.Ahead(WritePicture(SolidPicture(4, 2, Qt::red), "h.png"));
+    const TPictureHandle hurried =
+        decoder.Ahead(WritePicture(SolidPicture(4, 2, Qt::red), "h.png"));
     const TPictureHandle other = decoder.Ahead(WritePicture(SolidPicture(4, 2, Qt::red), "o.png"));
     hurried.Hurry();
     QTRY_VERIFY(hurried.IsDecoded());
@@ -107,8 +108,7 @@ class PictureDecoderTests : public QObject {
     const TPictureHandle picture = decoder.Ahead(WritePicture(noise, "big.png"));
     picture.Hurry();
     QImage fromOtherThread;
-    std::unique_ptr<QThread> other(
-        QThread::create([&] { fromOtherThread = picture.Picture(); }));
+    std::unique_ptr<QThread> other(QThread::create([&] { fromOtherThread = picture.Picture(); }));
     other->start();
     QCOMPARE(picture.Picture(), noise);
     other->wait();

@@ -2,15 +2,16 @@
 
 #include <QAccessible>
 
-#include "ui/application/Form.h"
+#include "ui/accessible/ElementAccessible.h"
+#include "ui/accessible/LabelAccessible.h"
+#include "ui/accessible/Reading.h"
+#include "ui/accessible/TextAccessible.h"
+#include "ui/accessible/TextChange.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Panel.h"
 #include "ui/controls/Text.h"
 #include "ui/view/Viewport3D.h"
-#include "ui/accessible/ElementAccessible.h"
-#include "ui/accessible/LabelAccessible.h"
-#include "ui/accessible/TextAccessible.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
     return nullptr;
   }
   auto* widget = static_cast<QWidget*>(object);
-  if (qobject_cast<TForm*>(widget)) return new TElementAccessible(widget, QAccessible::Window);
+  if (IsReadAsWindow(*widget)) return new TElementAccessible(widget, QAccessible::Window);
   if (qobject_cast<TViewport3D*>(widget))
     return new TElementAccessible(widget, QAccessible::Canvas);
   if (qobject_cast<TPanel*>(widget)) return new TElementAccessible(widget, QAccessible::Grouping);
@@ -37,6 +38,7 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
 void InstallAccessibleInterfaces() {
   static const bool installed = [] {
     QAccessible::installFactory(MakeInterface);
+    TText::ChangeAnnouncer = AnnounceTextChange;
     return true;
   }();
   Q_UNUSED(installed);

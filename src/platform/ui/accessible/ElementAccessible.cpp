@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "ui/commands/Menu.h"
 #include "ui/accessible/Reading.h"
+#include "ui/commands/Menu.h"
 
 TElementAccessible::TElementAccessible(QWidget* widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role) {}

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "ui/input/ClickWatch.h"
 #include "ui/controls/Label.h"
+#include "ui/input/ClickWatch.h"
 
 TLabelAccessible::TLabelAccessible(TLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText) {}

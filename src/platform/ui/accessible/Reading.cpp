@@ -13,6 +13,7 @@ namespace {
 // widget is read within.
 constexpr char kReadingOrderProperty[] = "heliora_reading_order";
 constexpr char kReadWithinProperty[] = "heliora_read_within";
+constexpr char kReadAsWindowProperty[] = "heliora_read_as_window";
 
 bool IsReadOnItsOwn(const QWidget& widget) {
   if (widget.isWindow() || qobject_cast<const TStyleObject*>(&widget)) return false;
@@ -37,6 +38,12 @@ void SetReadingOrderOf(QWidget& widget, const QStringList& childNames) {
 
 void SetReadWithin(QWidget& part, QWidget& whole) {
   part.setProperty(kReadWithinProperty, QVariant::fromValue(QPointer<QObject>(&whole)));
+}
+
+void SetReadAsWindow(QWidget& window) { window.setProperty(kReadAsWindowProperty, true); }
+
+bool IsReadAsWindow(const QWidget& widget) {
+  return widget.property(kReadAsWindowProperty).toBool();
 }
 
 QList<QWidget*> ReadChildrenOf(const QWidget& widget) {

@@ -25,6 +25,11 @@ void SetReadingOrderOf(QWidget& widget, const QStringList& childNames);
 // left out where the children of its parent are read.
 void SetReadWithin(QWidget& part, QWidget& whole);
 
+// Marks window as a window of the program's own, read as a window with its children in
+// reading order; other windows (menus, dialogs, message boxes) are read as Qt reads them.
+void SetReadAsWindow(QWidget& window);
+bool IsReadAsWindow(const QWidget& widget);
+
 // The children of widget that a screen reader reads, in reading order: no windows, no
 // looks of a style set and nothing read within another element.
 QList<QWidget*> ReadChildrenOf(const QWidget& widget);

@@ -1,8 +1,8 @@
 #include "ui/accessible/TextAccessible.h"
 
-#include "ui/controls/Text.h"
 #include "ui/accessible/TextCellAccessible.h"
 #include "ui/accessible/TextColumns.h"
+#include "ui/controls/Text.h"
 
 TTextAccessible::TTextAccessible(TText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
 

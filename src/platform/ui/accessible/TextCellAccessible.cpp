@@ -1,7 +1,7 @@
 #include "ui/accessible/TextCellAccessible.h"
 
-#include "ui/controls/Text.h"
 #include "ui/accessible/TextColumns.h"
+#include "ui/controls/Text.h"
 
 TTextCellAccessible::TTextCellAccessible(QAccessibleInterface* table, const TText* column, int row,
                                          int columnIndex)

@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <algorithm>
 
-#include "ui/controls/Text.h"
 #include "ui/accessible/TextColumns.h"
+#include "ui/controls/Text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "ui/controls/Text.h"
 #include "ui/accessible/Reading.h"
+#include "ui/controls/Text.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/application/Form.h"
+#include "ui/kernel/ErrorReport.h"
 #include "ui/picture/PictureDecoder.h"
 
 namespace {
@@ -51,7 +52,12 @@ void TApplication::CreateRequested(TFormRequest& request) {
   TForm* form = request.Create();
   FForms.emplace_back(form);
   FForgets.push_back(std::move(request.Forget));
-  if (!FMainForm) FMainForm = form;
+  if (!FMainForm) {
+    FMainForm = form;
+    QObject::connect(form, &TForm::Closed, form, [this] { Terminate(); });
+    SetErrorReportOwner(form);
+  }
+  form->SetMainForm(FMainForm);
   form->Create();
 }
 
@@ -86,5 +92,6 @@ void TApplication::DestroyForms() {
     FForgets.pop_back();
   }
   FMainForm = nullptr;
+  SetErrorReportOwner(nullptr);
   FTerminated = false;
 }

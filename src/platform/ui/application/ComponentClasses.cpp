@@ -1,12 +1,11 @@
-// The non-visual components in window definitions: image list, menus, dialogs, gesture
-// manager and style book.
+#include "ui/application/ComponentClasses.h"
+
 #include <QRectF>
 
-#include "ui/application/ClassRegistrations.h"
 #include "ui/application/Components.h"
-#include "ui/picture/ImageList.h"
 #include "ui/commands/Menu.h"
 #include "ui/definition/SettingValues.h"
+#include "ui/picture/ImageList.h"
 
 namespace {
 

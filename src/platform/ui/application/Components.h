@@ -1,21 +1,7 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-#include <QStringList>
-#include <vector>
-
+// The non-visual components that window definitions can hold besides image lists and
+// menus: the save dialog, the gesture manager and the style book.
 #include "ui/commands/SaveDialog.h"
-
+#include "ui/input/GestureManager.h"
 #include "ui/style/StyleBook.h"
-
-// Recognises touch gestures for the elements that name it.
-class TGestureManager : public QObject {
-  Q_OBJECT
-
- public:
-  using QObject::QObject;
-
-  // How widely a drawn shape may stray and still be recognised, 1 to 100.
-  int Sensitivity = 80;
-};

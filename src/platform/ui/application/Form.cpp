@@ -7,15 +7,17 @@
 #include <cmath>
 
 #include "scene/MaterialSource.h"
+#include "ui/accessible/AccessibleFactory.h"
+#include "ui/accessible/Reading.h"
+#include "ui/application/ElementClasses.h"
 #include "ui/controls/Align.h"
-#include "ui/application/Application.h"
+#include "ui/controls/StyleApplication.h"
+#include "ui/controls/TabOrder.h"
+#include "ui/definition/ElementClass.h"
 #include "ui/definition/FormBuilder.h"
 #include "ui/picture/ImageList.h"
 #include "ui/picture/PictureDecoder.h"
-#include "ui/controls/TabOrder.h"
 #include "ui/view/Viewport3D.h"
-#include "ui/accessible/AccessibleFactory.h"
-#include "ui/controls/StyleApplication.h"
 
 namespace {
 
@@ -25,6 +27,16 @@ TViewport3D* ClientView(QWidget& form) {
     if (AlignOf(*view) == TAlignLayout::Client) return view;
   }
   return nullptr;
+}
+
+// Every class a window definition can name: the window's own and its elements'.
+const TElementClasses& WindowClasses() {
+  static const TElementClasses classes = [] {
+    TElementClasses all = ElementClasses();
+    RegisterFormClass(all);
+    return all;
+  }();
+  return classes;
 }
 
 // The top-left corner that centres a window of size on area, rounded to whole pixels.
@@ -51,7 +63,10 @@ Qt::WindowFlags WindowFlagsFor(TFormBorderStyle style, TBorderIcons icons) {
 
 }  // namespace
 
-TForm::TForm() : QWidget(nullptr) { InstallAccessibleInterfaces(); }
+TForm::TForm() : QWidget(nullptr) {
+  InstallAccessibleInterfaces();
+  SetReadAsWindow(*this);
+}
 
 TForm::~TForm() {
   // The 3D views go first: their scenes refer to the materials in FComponents.
@@ -59,7 +74,7 @@ TForm::~TForm() {
 }
 
 void TForm::Create() {
-  BuildForm(*this, Definition());
+  BuildForm({*this, FPublished, FComponents}, Definition(), WindowClasses());
   if (StyleBook) ApplyStyleBook(*this, *StyleBook);
   // Decoding the fill starts now, while the window and its 3D view are made.
   FillPicture().Hurry();
@@ -197,8 +212,7 @@ void TForm::PlaceForFirstShow() {
   if (Position == TFormPosition::ScreenCenter) {
     FPlaceArea = screen()->availableGeometry();
   } else if (Position == TFormPosition::MainFormCenter) {
-    TForm* main = Application->MainForm();
-    if (main && main != this) FPlaceArea = main->frameGeometry();
+    if (FMainForm && FMainForm != this) FPlaceArea = FMainForm->frameGeometry();
   }
   if (FPlaceArea.isEmpty()) return;
   // The frame is not known before the window manager has taken the window: the client size
@@ -285,5 +299,5 @@ void TForm::PaintGradient() {
 
 void TForm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (Application->MainForm() == this) Application->Terminate();
+  emit Closed();
 }

@@ -3,6 +3,7 @@
 #include <QGradient>
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -10,10 +11,11 @@
 #include "scene/FmxObject.h"
 #include "scene/PictureHandle.h"
 #include "ui/definition/Definition.h"
-#include "ui/kernel/KeyEvents.h"
 #include "ui/definition/Published.h"
+#include "ui/kernel/KeyEvents.h"
 #include "ui/kernel/Types.h"
 
+class TElementClasses;
 class TStyleBook;
 
 // Where a window is placed when first shown: where it is (Designed), centred on the
@@ -80,6 +82,10 @@ class TForm : public QWidget {
 
   TStyleBook* StyleBook = nullptr;
 
+  // The program's main window, which a window placed MainFormCenter is centred on; named by
+  // the application object when it creates the window.
+  void SetMainForm(TForm* main) { FMainForm = main; }
+
   // Shows the window, placed by Position the first time.
   void Show();
   void Hide() { hide(); }
@@ -94,6 +100,10 @@ class TForm : public QWidget {
   TPublished& Published() { return FPublished; }
   // Owner of the window's scene-side elements that are not in a 3D view (materials).
   TFmxObject& Components() { return FComponents; }
+
+ signals:
+  // The window has been closed (the main window's closing ends the program).
+  void Closed();
 
  protected:
   bool event(QEvent* event) override;
@@ -119,6 +129,7 @@ class TForm : public QWidget {
 
   TPublished FPublished;
   TFmxObject FComponents;
+  QPointer<TForm> FMainForm;
   TFormBorderStyle FBorderStyle = TFormBorderStyle::Sizeable;
   TBorderIcons FBorderIcons =
       TBorderIcon::SystemMenu | TBorderIcon::Minimize | TBorderIcon::Maximize;
@@ -133,3 +144,7 @@ class TForm : public QWidget {
   bool FFillGiven = false;
   QSize FNotifiedSize;
 };
+
+// Registers the settings and events that a window's definition gives the window itself
+// (FormClass.cpp).
+void RegisterFormClass(TElementClasses& classes);

@@ -1,5 +1,4 @@
 // The settings and events of a window itself in its definition.
-#include "ui/application/ClassRegistrations.h"
 #include "ui/application/Components.h"
 #include "ui/application/Form.h"
 #include "ui/definition/SettingValues.h"

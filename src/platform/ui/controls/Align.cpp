@@ -4,22 +4,18 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/controls/Control.h"
-
 namespace {
 
 constexpr const char* kAlignProperty = "helioraAlign";
 
-// A 2D element keeps its own height when aligned to the top, even while its parent is
-// too small to show it; any other widget keeps its present height.
 qreal OwnHeight(const QWidget& widget) {
-  if (auto* control = dynamic_cast<const TControl*>(&widget)) return control->Height();
+  if (auto* element = dynamic_cast<const TAlignedBounds*>(&widget)) return element->Height();
   return widget.height();
 }
 
 void Place(QWidget& widget, const QRectF& rect) {
-  if (auto* control = dynamic_cast<TControl*>(&widget)) {
-    control->SetBounds(rect);
+  if (auto* element = dynamic_cast<TAlignedBounds*>(&widget)) {
+    element->SetBounds(rect);
   } else {
     widget.setGeometry(rect.toRect());
   }

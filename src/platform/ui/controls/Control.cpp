@@ -1,6 +1,5 @@
 #include "ui/controls/Control.h"
 
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -8,22 +7,6 @@
 #include "ui/commands/Menu.h"
 #include "ui/controls/TabOrder.h"
 #include "ui/style/StyleObject.h"
-
-namespace {
-
-// The widget property that holds an element's own opacity; widgets without it count 1.
-constexpr char kOpacityProperty[] = "heliora_opacity";
-
-}  // namespace
-
-float AbsoluteOpacityOf(const QWidget& widget) {
-  float opacity = 1;
-  for (const QWidget* w = &widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-    const QVariant own = w->property(kOpacityProperty);
-    if (own.isValid()) opacity *= own.toFloat();
-  }
-  return opacity;
-}
 
 TControl::TControl(QWidget& widget) : Position([this] { Place(); }), FWidget(widget) {}
 
@@ -68,7 +51,7 @@ void TControl::SetOpacity(float opacity) {
   opacity = std::clamp(opacity, 0.0f, 1.0f);
   if (FOpacity == opacity) return;
   FOpacity = opacity;
-  FWidget.setProperty(kOpacityProperty, opacity);
+  SetOwnOpacityOf(FWidget, opacity);
   // Repaints the children too: their absolute opacity changed with it.
   FWidget.update();
 }
@@ -85,10 +68,11 @@ void TControl::SetHitTest(bool on) {
   FWidget.setAttribute(Qt::WA_TransparentForMouseEvents, !on);
 }
 
+int TControl::TabOrder() const { return TabOrderOf(FWidget); }
+
 void TControl::SetTabOrder(int order) {
-  if (FTabOrder == order) return;
-  FTabOrder = order;
-  ApplyTabOrder(*FWidget.window());
+  if (TabOrder() == order) return;
+  SetTabOrderOf(FWidget, order);
 }
 
 TPopupMenu* TControl::PopupMenu() const { return PopupMenuOf(FWidget); }

@@ -6,22 +6,17 @@
 
 #include "ui/controls/Align.h"
 #include "ui/controls/Position.h"
+#include "ui/kernel/Opacity.h"
 
 class QWidget;
 class TPopupMenu;
 class TStyleObject;
 
-// The opacity widget is drawn with, 0 to 1: its own times that of every widget it lies
-// in, up to its window. Each element applies it to its own drawing; elements are never
-// first combined into one layer, so a child shows what lies beneath it through its own
-// translucent parts.
-float AbsoluteOpacityOf(const QWidget& widget);
-
 // What every 2D element of this layer has beside its Qt widget: position and size as
 // single-precision logical pixels (the widget sits at the rounded place), alignment,
 // visibility, opacity, hit-testing, tab order among its siblings, a context menu, a
 // style name and the look applied from a style set.
-class TControl {
+class TControl : public TAlignedBounds {
  public:
   explicit TControl(QWidget& widget);
   virtual ~TControl() = default;
@@ -31,11 +26,11 @@ class TControl {
   TPosition Position;
 
   float Width() const { return FWidth; }
-  float Height() const { return FHeight; }
+  float Height() const override { return FHeight; }
   void SetWidth(float v);
   void SetHeight(float v);
   // Position and size at once; what alignment uses.
-  void SetBounds(const QRectF& bounds);
+  void SetBounds(const QRectF& bounds) override;
 
   TAlignLayout Align() const;
   void SetAlign(TAlignLayout align);
@@ -54,7 +49,7 @@ class TControl {
 
   // Keyboard focus moves among siblings in ascending tab order; -1 (the default) puts an
   // element after the ordered ones, in creation order.
-  int TabOrder() const { return FTabOrder; }
+  int TabOrder() const;
   void SetTabOrder(int order);
 
   TPopupMenu* PopupMenu() const;
@@ -84,7 +79,6 @@ class TControl {
   bool FVisible = true;
   float FOpacity = 1;
   bool FHitTest = true;
-  int FTabOrder = -1;
   QString FStyleLookup;
   TStyleObject* FStyleObject = nullptr;
 };

@@ -1,18 +1,16 @@
-// The 2D elements in window definitions.
+#include "ui/controls/ControlClasses.h"
+
 #include <QWidget>
 
+#include "ui/commands/Menu.h"
 #include "ui/controls/Button.h"
-#include "ui/application/ClassRegistrations.h"
-#include "ui/input/ClickWatch.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
-#include "ui/commands/Menu.h"
 #include "ui/controls/Panel.h"
-#include "ui/definition/SettingValues.h"
 #include "ui/controls/ShadowEffect.h"
 #include "ui/controls/Text.h"
-#include "ui/accessible/Reading.h"
-#include "ui/accessible/TextColumns.h"
+#include "ui/definition/SettingValues.h"
+#include "ui/input/ClickWatch.h"
 
 namespace {
 
@@ -38,20 +36,6 @@ TStyledSettings StyledSettingsValue(const QVariant& value) {
   return styled;
 }
 
-// What a screen reader reads of the element (see accessible/Reading.h): a name in place of
-// what it shows, a description, and the names of its children in the order they are read.
-void AddReadingSettings(TElementClass& cls) {
-  AddSetting<QWidget>(cls, "AccessibleName", [](QWidget& w, const QVariant& v) {
-    SetAccessibleNameOf(w, StringValue(v));
-  });
-  AddSetting<QWidget>(cls, "AccessibleDescription", [](QWidget& w, const QVariant& v) {
-    SetAccessibleDescriptionOf(w, StringValue(v));
-  });
-  AddSetting<QWidget>(cls, "AccessibleOrder", [](QWidget& w, const QVariant& v) {
-    SetReadingOrderOf(w, StringListValue(v));
-  });
-}
-
 // Settings that any widget takes, also those that are not 2D elements of this layer.
 void AddWidget(TElementClasses& classes) {
   TElementClass& cls = classes.Add("TWidget", {});
@@ -67,7 +51,6 @@ void AddWidget(TElementClasses& classes) {
   });
   AddReference<QWidget, TPopupMenu>(cls, "PopupMenu",
                                     [](QWidget& w, TPopupMenu* m) { SetPopupMenuOf(w, m); });
-  AddReadingSettings(cls);
 }
 
 void AddControl(TElementClasses& classes) {
@@ -150,10 +133,7 @@ void AddElements(TElementClasses& classes) {
   label.Events["OnClick"] = [](const TElement& element, TNotifyEvent handler) {
     if (auto* widget = element.As<QWidget>()) WatchClicks(*widget, std::move(handler));
   };
-  TElementClass& text = classes.Add("TText", "TTextControl", MakeWidget<TText>());
-  // The text whose lines stand beside this one's: a screen reader reads both as one table.
-  AddReference<TText, TText>(text, "AccessibleNextColumn",
-                             [](TText& t, TText* next) { JoinTextColumns(t, *next); });
+  classes.Add("TText", "TTextControl", MakeWidget<TText>());
   classes.Add("TPanel", "TControl", MakeWidget<TPanel>());
   TElementClass& button = classes.Add("TButton", "TTextControl", MakeWidget<TButton>());
   AddNotifyEvent<TButton>(button, "OnClick", &TButton::OnClick);

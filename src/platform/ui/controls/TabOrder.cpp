@@ -1,17 +1,18 @@
 #include "ui/controls/TabOrder.h"
 
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
 #include <vector>
 
-#include "ui/controls/Control.h"
-
 namespace {
 
+constexpr char kTabOrderProperty[] = "heliora_tab_order";
+
 int SortKey(QWidget* widget) {
-  const auto* control = dynamic_cast<const TControl*>(widget);
-  return control && control->TabOrder() >= 0 ? control->TabOrder() : INT_MAX;
+  const int order = TabOrderOf(*widget);
+  return order >= 0 ? order : INT_MAX;
 }
 
 void CollectFocusable(QWidget& parent, std::vector<QWidget*>& chain) {
@@ -36,4 +37,14 @@ void ApplyTabOrder(QWidget& window) {
   window.setFocusPolicy(Qt::TabFocus);
   for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   window.setFocusPolicy(policy);
+}
+
+void SetTabOrderOf(QWidget& widget, int order) {
+  widget.setProperty(kTabOrderProperty, order);
+  ApplyTabOrder(*widget.window());
+}
+
+int TabOrderOf(const QWidget& widget) {
+  const QVariant order = widget.property(kTabOrderProperty);
+  return order.isValid() ? order.toInt() : -1;
 }

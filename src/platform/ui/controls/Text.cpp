@@ -4,8 +4,6 @@
 #include <QTextLayout>
 #include <utility>
 
-#include "ui/accessible/TextChange.h"
-
 namespace {
 
 TTextSettings TextDefaults() {
@@ -46,7 +44,7 @@ void TText::SetText(const QString& text) {
   if (FText == text) return;
   const QString before = std::exchange(FText, text);
   update();
-  AnnounceTextChange(*this, before);
+  if (ChangeAnnouncer) ChangeAnnouncer(*this, before);
 }
 
 void TText::ApplyTextSettings() {

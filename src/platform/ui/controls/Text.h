@@ -22,6 +22,11 @@ class TText : public QWidget, public TTextControl {
   // is drawn, in the element's logical pixels; empty past the last paragraph.
   QRectF ParagraphBox(int paragraph) const;
 
+  // Run after each change of any text's string, with what it read before: how a screen
+  // reader hears of the change. Set when the elements are made known to Qt's accessibility.
+  using TChangeAnnouncer = void (*)(const TText& text, const QString& before);
+  static inline TChangeAnnouncer ChangeAnnouncer = nullptr;
+
  protected:
   void ApplyTextSettings() override;
   void paintEvent(QPaintEvent* event) override;

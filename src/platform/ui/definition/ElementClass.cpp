@@ -2,23 +2,8 @@
 
 #include <QtGlobal>
 
-#include "ui/application/ClassRegistrations.h"
-
 void DefinitionFault(const QString& message) {
   qFatal("Faulty window definition: %s", qUtf8Printable(message));
-}
-
-const TElementClasses& TElementClasses::Instance() {
-  static const TElementClasses classes = [] {
-    TElementClasses all;
-    RegisterFormClass(all);
-    RegisterSceneClasses(all);
-    RegisterControlClasses(all);
-    RegisterComponentClasses(all);
-    RegisterInputClasses(all);
-    return all;
-  }();
-  return classes;
 }
 
 const TElementClass* TElementClasses::Find(const QString& name) const {
@@ -40,6 +25,13 @@ const TEventBinder* TElementClasses::FindEvent(const QString& className,
   for (const TElementClass* cls = Find(className); cls; cls = Find(cls->Base)) {
     auto found = cls->Events.find(event);
     if (found != cls->Events.end()) return &found->second;
+  }
+  return nullptr;
+}
+
+const TSceneOf* TElementClasses::FindSceneOf(const QString& className) const {
+  for (const TElementClass* cls = Find(className); cls; cls = Find(cls->Base)) {
+    if (cls->SceneOf) return &cls->SceneOf;
   }
   return nullptr;
 }

@@ -35,26 +35,32 @@ struct TMade {
 using TMaker = std::function<TMade(QWidget* parentWidget)>;
 using TSetter = std::function<void(const TElement&, const QVariant&, const TBuildContext&)>;
 using TEventBinder = std::function<void(const TElement&, TNotifyEvent)>;
+// Where the 3D elements declared inside an element go (a 3D view's scene).
+using TSceneOf = std::function<TFmxObject&(const TElement&)>;
 
 // A class that window definitions can name: how to make one (none for classes that
-// are only bases), its settings and events. Lookups fall back to the base class.
+// are only bases), its settings and events, and for classes whose elements hold 3D
+// elements, where those go. Lookups fall back to the base class.
 struct TElementClass {
   QString Base;
   TMaker Make;
+  TSceneOf SceneOf;
   std::map<QString, TSetter> Settings;
   std::map<QString, TEventBinder> Events;
 };
 
+// The classes that window definitions can name, by name.
 class TElementClasses {
  public:
-  // Every class of this layer, registered on first use.
-  static const TElementClasses& Instance();
-
   const TElementClass* Find(const QString& name) const;
   const TSetter* FindSetting(const QString& className, const QString& setting) const;
   const TEventBinder* FindEvent(const QString& className, const QString& event) const;
+  const TSceneOf* FindSceneOf(const QString& className) const;
 
   TElementClass& Add(const QString& name, const QString& base, TMaker make = {});
+  // A class added here or still to be added, for settings and events that another part of
+  // this layer gives it; its base and maker stay as Add gives them.
+  TElementClass& Extend(const QString& name) { return FClasses[name]; }
 
  private:
   std::map<QString, TElementClass> FClasses;

@@ -1,12 +1,11 @@
-// The pointer, wheel and gesture events and the input settings in window definitions, on
-// every widget.
+#include "ui/input/InputClasses.h"
+
 #include <QWidget>
 
-#include "ui/application/ClassRegistrations.h"
-#include "ui/application/Components.h"
-#include "ui/input/PointerInput.h"
 #include "ui/definition/SettingValues.h"
 #include "ui/definition/TypedHandler.h"
+#include "ui/input/GestureManager.h"
+#include "ui/input/PointerInput.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QPointer>
 
-#include "ui/application/Components.h"
+#include "ui/input/GestureManager.h"
+#include "ui/input/TouchGestures.h"
 #include "ui/kernel/GestureEvents.h"
 #include "ui/kernel/MouseEvents.h"
-#include "ui/input/TouchGestures.h"
 
 class QMouseEvent;
 class QTouchEvent;

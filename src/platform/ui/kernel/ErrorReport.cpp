@@ -2,20 +2,24 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
-#include "ui/application/Application.h"
-#include "ui/application/Form.h"
+namespace {
+
+QPointer<QWidget> OwnerWhileNoneIsActive;
+
+}  // namespace
 
 std::function<void(const QString& message)> ErrorReportHook;
+
+void SetErrorReportOwner(QWidget* window) { OwnerWhileNoneIsActive = window; }
 
 void ReportError(const QString& message) {
   if (ErrorReportHook) {
     ErrorReportHook(message);
     return;
   }
-  // Right after a dialog has closed, no window may be active yet: the box then belongs to
-  // the main window, so that it opens over it.
   QWidget* owner = QApplication::activeWindow();
-  if (!owner) owner = Application->MainForm();
+  if (!owner) owner = OwnerWhileNoneIsActive;
   QMessageBox::critical(owner, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
 }

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
-#include "ui/picture/Bitmap.h"
 #include "ui/kernel/ErrorReport.h"
+#include "ui/picture/Bitmap.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "scene/PictureHandle.h"
-#include "ui/picture/Bitmap.h"
 #include "ui/kernel/Types.h"
+#include "ui/picture/Bitmap.h"
 
 // One layer of an image-list entry: the area of the source picture named Name, in the
 // picture's pixels.

@@ -1,17 +1,9 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <QStringList>
 #include <vector>
 
-// One style entry of a style book: the platform it is meant for and its style set. The set
-// is carried as the names of its style objects; the platform draws the objects it knows
-// by those names and never reads anything else out of a set.
-struct TStyleEntry {
-  QString Platform;
-  QStringList StyleNames;
-};
+#include "ui/style/StyleEntry.h"
 
 // The looks that a window's elements can name by StyleLookup, one entry per platform.
 // Exactly one entry is in force once the window's definition has been read.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "ui/style/StyleBook.h"
+#include "ui/style/StyleEntry.h"
 
 // The entry of entries to put in force on a system of the family systemFamily ("Windows",
 // "OSX", "iOS", "Android", ...) whose platform default look is titled defaultLookTitle:

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/style/StyleBook.h"
+#include "ui/style/StyleEntry.h"
 
 // Where a control's look comes from: an object of the style set in force (FromSet, with
 // the platform of that set), or the platform default look's object of that name.

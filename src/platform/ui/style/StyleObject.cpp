@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "ui/controls/Control.h"
+#include "ui/kernel/Opacity.h"
 
 TStyleObject::TStyleObject() : QWidget(nullptr) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,4 +1,5 @@
-// The 3D view, 3D elements, materials and float animations in window definitions.
+#include "ui/view/SceneClasses.h"
+
 #include "anim/AnimationType.h"
 #include "anim/FloatAnimation.h"
 #include "scene/Camera.h"
@@ -7,10 +8,8 @@
 #include "scene/Light.h"
 #include "scene/MaterialSource.h"
 #include "scene/Sphere.h"
-#include "ui/application/ClassRegistrations.h"
-#include "ui/application/Form.h"
-#include "ui/picture/PictureDecoder.h"
 #include "ui/definition/SettingValues.h"
+#include "ui/picture/PictureDecoder.h"
 #include "ui/view/Viewport3D.h"
 
 namespace {
@@ -153,6 +152,7 @@ void AddViewport(TElementClasses& classes) {
   TElementClass& cls = classes.Add("TViewport3D", "TWidget", [](QWidget* parent) {
     return TMade{nullptr, new TViewport3D(parent)};
   });
+  cls.SceneOf = [](const TElement& view) -> TFmxObject& { return view.As<TViewport3D>()->Scene(); };
   AddSetting<TViewport3D>(cls, "Color",
                           [](TViewport3D& e, const QVariant& v) { e.SetColor(ColorValue(v)); });
   AddReference<TViewport3D, TCamera>(cls, "Camera",

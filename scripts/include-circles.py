@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Lists the circles among the includes of the platform's user-interface layer.
+
+A unit is a header and its source (the same path without the extension); a room is a
+folder of src/platform/ui. Prints the rooms with the rooms each one uses, then every
+circle of units and every circle of rooms, and exits 1 when there is one.
+Usage: include-circles.py [SOURCE_ROOT]  (default: the src/platform beside this script)
+"""
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def units_of(platform):
+    units = {}
+    for folder, _, files in os.walk(os.path.join(platform, "ui")):
+        for name in files:
+            if name.endswith((".h", ".cpp")):
+                path = os.path.relpath(os.path.join(folder, name), platform)
+                units.setdefault(os.path.splitext(path)[0], []).append(path)
+    return units
+
+
+def include_graph(platform, units):
+    graph = {unit: set() for unit in units}
+    for unit, paths in units.items():
+        for path in paths:
+            with open(os.path.join(platform, path), encoding="utf-8") as source:
+                for line in source:
+                    found = INCLUDE.match(line)
+                    target = found and os.path.splitext(found.group(1))[0]
+                    if target in units and target != unit:
+                        graph[unit].add(target)
+    return graph
+
+
+def circles(graph):
+    """The strongly connected components of more than one node (Tarjan)."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+
+    def visit(node):
+        index[node] = low[node] = len(index)
+        stack.append(node)
+        on_stack.add(node)
+        for nxt in sorted(graph[node]):
+            if nxt not in index:
+                visit(nxt)
+                low[node] = min(low[node], low[nxt])
+            elif nxt in on_stack:
+                low[node] = min(low[node], index[nxt])
+        if low[node] == index[node]:
+            component = []
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                component.append(member)
+                if member == node:
+                    break
+            if len(component) > 1:
+                found.append(sorted(component))
+
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    return found
+
+
+def room_of(unit):
+    return unit.split("/")[1]
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    platform = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "src", "platform")
+    units = units_of(platform)
+    graph = include_graph(platform, units)
+    rooms = {}
+    for unit, targets in graph.items():
+        uses = rooms.setdefault(room_of(unit), set())
+        uses.update(room_of(t) for t in targets if room_of(t) != room_of(unit))
+    print(f"{len(units)} units in {len(rooms)} rooms")
+    for room in sorted(rooms, key=lambda r: (len(rooms[r]), r)):
+        print(f"  {room}: uses {', '.join(sorted(rooms[room])) or 'no other room'}")
+    found = 0
+    for kind, graph_of in (("units", graph), ("rooms", rooms)):
+        for circle in circles(graph_of):
+            found += 1
+            print(f"circle of {kind}: {' '.join(circle)}")
+            for member in circle:
+                for target in sorted(graph_of[member]):
+                    if target in circle:
+                        print(f"    {member} -> {target}")
+    print("no circle" if not found else f"{found} circles")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
