@@ -22,7 +22,7 @@
 namespace {
 
 // The 3D view that covers the whole client area, if there is one: it draws the fill.
-TViewport3D* ClientView(QWidget& form) {
+TViewport3D* ClientView(const QWidget& form) {
   for (auto* view : form.findChildren<TViewport3D*>(Qt::FindDirectChildrenOnly)) {
     if (AlignOf(*view) == TAlignLayout::Client) return view;
   }
@@ -80,26 +80,24 @@ void TForm::Create() {
   FillPicture().Hurry();
   RealignChildren(*this);
   ApplyTabOrder(*this);
-  UploadPicturesAhead();
   if (OnCreate) OnCreate(this);
   NotifyResize(true);
 }
 
-// The pictures of the window's materials and image lists are uploaded ahead by the 3D view
-// that fills it, so that the first frame showing one does not wait for its upload.
-void TForm::UploadPicturesAhead() {
-  TViewport3D* view = ClientView(*this);
-  if (!view) return;
+std::vector<TPictureHandle> TForm::PicturesAheadFor(const QWidget& view) const {
+  std::vector<TPictureHandle> pictures;
+  if (&view != ClientView(*this)) return pictures;
   for (TFmxObject* component : FComponents.Children()) {
     if (auto* material = dynamic_cast<TMaterialSource*>(component)) {
-      view->UploadAhead(material->Texture());
+      pictures.push_back(material->Texture());
     }
   }
   for (const TImageList* list : findChildren<TImageList*>()) {
     for (int source = 0; source < list->SourceCount(); ++source) {
-      view->UploadAhead(list->Source(source));
+      pictures.push_back(list->Source(source));
     }
   }
+  return pictures;
 }
 
 void TForm::SetClientWidth(int width) { SetClientSize({width, height()}); }

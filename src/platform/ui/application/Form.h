@@ -14,6 +14,7 @@
 #include "ui/definition/Published.h"
 #include "ui/kernel/KeyEvents.h"
 #include "ui/kernel/Types.h"
+#include "ui/view/PicturesAhead.h"
 
 class TElementClasses;
 class TStyleBook;
@@ -47,7 +48,7 @@ struct TFill {
 // A top-level window built from its window definition. Sizes are logical pixels of the
 // client area. The resize handler runs after every change of the client size, once the
 // aligned children have been laid out anew.
-class TForm : public QWidget {
+class TForm : public QWidget, public TPicturesAhead {
   Q_OBJECT
 
  public:
@@ -101,6 +102,10 @@ class TForm : public QWidget {
   // Owner of the window's scene-side elements that are not in a 3D view (materials).
   TFmxObject& Components() { return FComponents; }
 
+  // The pictures of the window's materials and image lists, for the 3D view that fills the
+  // window, so that the first frame showing one does not wait for its upload.
+  std::vector<TPictureHandle> PicturesAheadFor(const QWidget& view) const override;
+
  signals:
   // The window has been closed (the main window's closing ends the program).
   void Closed();
@@ -125,7 +130,6 @@ class TForm : public QWidget {
   const TPictureHandle& FillPicture();
   void PaintGradient();
   void HandFillToView();
-  void UploadPicturesAhead();
 
   TPublished FPublished;
   TFmxObject FComponents;

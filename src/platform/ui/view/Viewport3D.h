@@ -1,50 +1,41 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
-#include <QSurfaceFormat>
-#include <QTimer>
 #include <QWidget>
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "render/EdgeSmoothing.h"
 #include "scene/MaterialSource.h"
 #include "scene/PictureHandle.h"
 #include "scene/Scene3D.h"
-#include "ui/view/FramePacing.h"
+#include "ui/view/FrameSchedule.h"
+#include "ui/view/UploadAhead.h"
+#include "ui/view/ViewContext.h"
 
-class QOffscreenSurface;
 class QOpenGLContext;
 class TCamera;
-class TViewRenderer;
-class TViewSurface;
 
 // The 3D view: draws the window's background picture stretched over the whole view,
 // then its scene, rendered off-screen with 4 samples per pixel and composed with
 // premultiplied source-over. Drawing happens in device pixels (logical size times the
 // display scale). Redraw requests merge into one frame, drawn from the event loop, never
-// more often than the screen refreshes (see TFramePacing). How a frame reaches the window
-// is chosen once, from the OpenGL driver: on a software rasteriser the view keeps its
-// picture and a frame draws again only what the scene covered or covers (see
+// more often than the screen refreshes (see TFrameSchedule). How a frame reaches the window
+// is chosen once, from the OpenGL driver (see TViewContext): on a software rasteriser the
+// view keeps its picture and a frame draws again only what the scene covered or covers (see
 // TViewRenderer), read back and painted as a widget's painting: the child widgets over
 // the view paint over it, and the window shows just the changed area; a child's own
 // repaint draws no 3D frame. On a GPU the whole frame is drawn into an OpenGL widget under
-// the children (TViewSurface) and nothing is read back. While the
+// the children (TViewSurface) and nothing is read back. After the first frame, the
+// pictures its window may show later are uploaded ahead (see TUploadAhead). While the
 // window is not exposed nothing is drawn; the first frame after its exposure shows the
 // scene as it is then. Needs OpenGL 3.3 core; without it the user is told once in an error
 // box and the view shows the background picture alone.
-class TViewport3D : public QWidget {
+class TViewport3D : public QWidget, private TUploadTarget {
   Q_OBJECT
 
  public:
   explicit TViewport3D(QWidget* parent = nullptr);
-  ~TViewport3D() override;
-
-  // The format of every 3D view's OpenGL context and its off-screen surface.
-  static QSurfaceFormat ViewFormat();
 
   // Root of the 3D elements; their redraw requests end in Repaint().
   TScene3D& Scene() { return FScene; }
@@ -80,18 +71,18 @@ class TViewport3D : public QWidget {
 
   // How frames reach the window: read back into the view's kept picture (software
   // rasterisers), or drawn on the GPU into an OpenGL widget under the view's children.
-  enum class TFrameDelivery { ReadBack, OpenGL };
+  using TFrameDelivery = TViewContext::TFrameDelivery;
   // Chosen when a view first draws: from the driver's name, unless forced (for tests and
   // benchmarks) for the views that draw their first frame afterwards.
-  static void ForceFrameDelivery(std::optional<TFrameDelivery> delivery);
-  // The delivery this view chose; ReadBack before its first frame.
-  TFrameDelivery FrameDelivery() const {
-    return FViewSurface ? TFrameDelivery::OpenGL : TFrameDelivery::ReadBack;
+  static void ForceFrameDelivery(std::optional<TFrameDelivery> delivery) {
+    TViewContext::ForceFrameDelivery(delivery);
   }
+  // The delivery this view chose; ReadBack before its first frame.
+  TFrameDelivery FrameDelivery() const { return FContext.FrameDelivery(); }
 
   // 3D frames drawn so far, and bands of pictures uploaded ahead so far.
-  int FramesDrawn() const { return FFramesDrawn; }
-  int UploadSteps() const { return FUploadSteps; }
+  int FramesDrawn() const override { return FFramesDrawn; }
+  int UploadSteps() const { return FUploads.Steps(); }
 
   // The view's picture as the window shows it, device pixels, after drawing what is
   // asked for; a null picture without OpenGL 3.3 or area.
@@ -102,7 +93,7 @@ class TViewport3D : public QWidget {
 
   // The OpenGL context the view draws with: null before the view's first frame or when
   // none could be made.
-  QOpenGLContext* Context() const;
+  QOpenGLContext* Context() const { return FContext.Context(); }
 
  signals:
   // The frame drawn for a change has reached the window.
@@ -117,50 +108,36 @@ class TViewport3D : public QWidget {
   virtual bool MakeContextCurrent();
 
  private:
+  void UseRenderer();
+  void StartUploadsAhead();
   QRect DrawFrame();
   void DrawAndShowFrame();
   void ShowFrame();
+  void DrawSurfaceFrame();
   bool IsSeen() const;
-  bool CanDraw() const;
   void WatchWindowExposure();
   void PaintBackgroundPicture();
-  void DropPicturesAhead();
-  void InitializeGL();
-  bool MakeCurrent();
-  void DoneCurrent();
-  void ReleaseGL();
-  bool MakeRenderer();
-  void StartViewSurface();
-  void DrawSurfaceFrame();
-  int FrameIntervalMs() const;
+  bool MakeCurrent() override;
+  void DoneCurrent() override;
+  TViewRenderer* UploadRenderer() override { return FContext.Renderer(); }
   QSize DevicePixelSize() const;
   void DrawChildWidgets(QImage& picture);
-  void ReportMissingOpenGL(const QString& offered);
-  void QueueUploadStep();
-  void UploadAheadStep();
 
   TScene3D FScene;
-  bool FMissingOpenGLReported = false;
   TCamera* FCamera = nullptr;
   TAlphaColor FColor = claNull;
   TEdgeSmoothing FEdgeSmoothing = TEdgeSmoothing::Band;
   TPictureHandle FBackground;
   bool FBackgroundChanged = false;
-  std::unique_ptr<QOffscreenSurface> FSurface;
-  std::unique_ptr<QOpenGLContext> FContext;
-  bool FTriedOpenGL = false;
-  std::unique_ptr<TViewRenderer> FRenderer;
-  TViewSurface* FViewSurface = nullptr;
-  bool FViewSurfaceComing = false;
   QImage FFrame;
   bool FSceneChanged = true;
   bool FShowPending = false;
-  QTimer FFrameTimer;
-  QElapsedTimer FSinceFrame;
-  TFramePacing FPacing;
-  std::vector<TPictureHandle> FToUpload;
-  bool FUploadStepQueued = false;
+  bool FShownBefore = false;
   QPointer<QWindow> FWatchedWindow;
   int FFramesDrawn = 0;
-  int FUploadSteps = 0;
+  // Declared last, so destroyed first: the OpenGL context and its renderer go while the
+  // view is whole.
+  TViewContext FContext{*this};
+  TUploadAhead FUploads{*this};
+  TFrameSchedule FSchedule{*this};
 };

@@ -1,0 +1,56 @@
+#include "ui/view/UploadAhead.h"
+
+#include <algorithm>
+
+#include "render/ViewRenderer.h"
+#include "ui/picture/PictureDecoder.h"
+
+TUploadAhead::TUploadAhead(TUploadTarget& target) : FTarget(target) {
+  connect(&TPictureDecoder::Shared(), &TPictureDecoder::PictureDecoded, this,
+          &TUploadAhead::QueueStep, Qt::QueuedConnection);
+}
+
+void TUploadAhead::Add(const TPictureHandle& picture) {
+  if (picture.IsEmpty()) return;
+  FWaiting.push_back(picture);
+  QueueStep();
+}
+
+void TUploadAhead::Start() {
+  if (!FTarget.UploadRenderer()) return;
+  TPictureDecoder::Shared().StartAhead();
+  QueueStep();
+}
+
+void TUploadAhead::DropAll() {
+  for (const TPictureHandle& picture : FWaiting) picture.Release();
+  FWaiting.clear();
+}
+
+// At most one step waits in the event loop, however many pictures are decoded meanwhile.
+void TUploadAhead::QueueStep() {
+  if (FStepQueued) return;
+  FStepQueued = true;
+  QMetaObject::invokeMethod(this, &TUploadAhead::Step, Qt::QueuedConnection);
+}
+
+// One band of the first decoded picture waiting, then back to the event loop.
+void TUploadAhead::Step() {
+  FStepQueued = false;
+  TViewRenderer* renderer = FTarget.UploadRenderer();
+  if (!renderer || FTarget.FramesDrawn() == 0) return;
+  // Those a frame has uploaded already, whole.
+  std::erase_if(FWaiting, [renderer](const TPictureHandle& p) { return renderer->IsUploaded(p); });
+  const auto decoded = std::find_if(FWaiting.begin(), FWaiting.end(),
+                                    [](const TPictureHandle& p) { return p.IsDecoded(); });
+  if (decoded == FWaiting.end()) return;
+  if (!FTarget.MakeCurrent()) return;
+  const bool more = renderer->UploadAheadStep(*decoded);
+  ++FSteps;
+  FTarget.DoneCurrent();
+  if (!more) FWaiting.erase(decoded);
+  if (std::any_of(FWaiting.begin(), FWaiting.end(),
+                  [](const TPictureHandle& p) { return p.IsDecoded(); })) {
+    QueueStep();
+  }
+}

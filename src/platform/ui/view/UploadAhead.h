@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "scene/PictureHandle.h"
+
+class TViewRenderer;
+
+// What uploading ahead needs of the 3D view that will draw the pictures.
+class TUploadTarget {
+ public:
+  // The renderer that uploads; null without one.
+  virtual TViewRenderer* UploadRenderer() = 0;
+  // Frames the view has drawn: nothing is uploaded before the first.
+  virtual int FramesDrawn() const = 0;
+  // Makes the renderer's context current; false when that fails this time.
+  virtual bool MakeCurrent() = 0;
+  virtual void DoneCurrent() = 0;
+
+ protected:
+  ~TUploadTarget() = default;
+};
+
+// The pictures a 3D view uploads ahead, so that the frame that first shows one does not
+// wait for its upload: a band at a time, each from the event loop as soon as the picture
+// is decoded, so that input and frames come between the bands. Pictures not decoded yet
+// wait for the decoder's notice.
+class TUploadAhead : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TUploadAhead(TUploadTarget& target);
+
+  void Add(const TPictureHandle& picture);
+  // Once the view's first frame is on the screen: the decoder decodes the pictures not yet
+  // shown, and the uploads begin.
+  void Start();
+  // Without a renderer nothing is uploaded, so nothing needs decoding: the pictures waiting
+  // are dropped, decoded copies too.
+  void DropAll();
+  // Bands uploaded so far.
+  int Steps() const { return FSteps; }
+
+ private:
+  void QueueStep();
+  void Step();
+
+  TUploadTarget& FTarget;
+  std::vector<TPictureHandle> FWaiting;
+  bool FStepQueued = false;
+  int FSteps = 0;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+#include "ui/view/MissingOpenGLReport.h"
+
+class QOffscreenSurface;
+class QOpenGLContext;
+class QWidget;
+class TViewRenderer;
+class TViewSurface;
+
+// The OpenGL context a 3D view draws with, and its renderer, made at the view's first
+// frame. How frames reach the window is chosen then, from the driver: on a software
+// rasteriser the view draws with an off-screen context into its own targets and reads the
+// result back into its picture; on a GPU it draws whole frames with the context of an
+// OpenGL widget laid under its children (TViewSurface), made from the event loop. Needs
+// OpenGL 3.3 core; without it the user is told once and no renderer is ever made.
+class TViewContext : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class TFrameDelivery { ReadBack, OpenGL };
+
+  explicit TViewContext(QWidget& view);
+  ~TViewContext() override;
+
+  // Forces the delivery of the views that open their context afterwards (tests and
+  // benchmarks); nullopt lets the driver decide again.
+  static void ForceFrameDelivery(std::optional<TFrameDelivery> delivery);
+  // ReadBack until the OpenGL widget is made.
+  TFrameDelivery FrameDelivery() const;
+
+  // Makes the context, and on a software rasteriser its renderer, at the first call.
+  void Open();
+  // Whether a frame may still be drawn: before Open, with a renderer, or while the OpenGL
+  // widget is being made.
+  bool CanDraw() const;
+  TViewRenderer* Renderer() const { return FRenderer.get(); }
+  // The OpenGL widget on a GPU, else null.
+  TViewSurface* Surface() const { return FSurface; }
+  // Null before Open or when none could be made.
+  QOpenGLContext* Context() const;
+
+  // After Open; false when the context cannot be made current this time.
+  bool MakeCurrent();
+  void DoneCurrent();
+
+ signals:
+  // A renderer is made, its context current.
+  void RendererMade();
+  // No renderer will ever be made.
+  void NoRenderer();
+  // On a GPU: a frame is to be drawn into the OpenGL widget's framebuffer, its context
+  // current; and that frame has reached the window.
+  void SurfaceFrameWanted();
+  void SurfaceFrameShown();
+
+ private:
+  void OpenOffscreen();
+  void StartSurface();
+  bool MakeRenderer();
+  void ReleaseRenderer();
+
+  QWidget& FView;
+  std::unique_ptr<QOffscreenSurface> FOffscreen;
+  std::unique_ptr<QOpenGLContext> FContext;
+  bool FOpened = false;
+  std::unique_ptr<TViewRenderer> FRenderer;
+  TViewSurface* FSurface = nullptr;
+  bool FSurfaceComing = false;
+  TMissingOpenGLReport FMissingOpenGL;
+};
