@@ -3,7 +3,8 @@
 
 A unit is a header and its source (the same path without the extension); a room is a
 folder of src/platform/ui. Prints the rooms with the rooms each one uses, then every
-circle of units and every circle of rooms, and exits 1 when there is one.
+circle of units, every circle of rooms and every room that uses one added after it in
+src/platform/ui/CMakeLists.txt, and exits 1 when there is any.
 Usage: include-circles.py [SOURCE_ROOT]  (default: the src/platform beside this script)
 """
 import os
@@ -11,6 +12,7 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+ROOM_ORDER = re.compile(r"^foreach\(room ([^)]*)\)", re.MULTILINE)
 
 
 def units_of(platform):
@@ -71,6 +73,16 @@ def room_of(unit):
     return unit.split("/")[1]
 
 
+def room_order(platform):
+    """The rooms in the order the layer's CMake list adds them; empty when it names none."""
+    path = os.path.join(platform, "ui", "CMakeLists.txt")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as cmake:
+        found = ROOM_ORDER.search(cmake.read())
+    return found.group(1).split() if found else []
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     platform = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "src", "platform")
@@ -92,7 +104,13 @@ def main():
                 for target in sorted(graph_of[member]):
                     if target in circle:
                         print(f"    {member} -> {target}")
-    print("no circle" if not found else f"{found} circles")
+    order = room_order(platform)
+    for room in order:
+        for used in sorted(rooms.get(room, ())):
+            if used not in order or order.index(used) > order.index(room):
+                found += 1
+                print(f"room {room} uses {used}, which is not added before it")
+    print("no circle" if not found else f"{found} faults")
     return 1 if found else 0
 
 
