@@ -1,10 +1,15 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include "LoopWatchdog.h"
+#include "ModalHand.h"
 #include "TestForm.h"
 #include "TestRegistry.h"
 #include "ui/application/Application.h"
+#include "ui/kernel/ErrorReport.h"
 
 namespace {
 
@@ -98,6 +103,28 @@ class ApplicationTests : public QObject {
     });
     VerifyRunEnds();
     QVERIFY(!TMainForm::Reference);
+  }
+
+  // Right after a dialog has closed no window is active: the error box then opens over the
+  // main window, and over none once the windows are gone.
+  void errorBoxOwnedByTheMainFormWhileNoWindowIsActive() {
+    Application->CreateForm(TMainForm::Reference);
+    Application->RealCreateForms();
+    QTRY_VERIFY(!QApplication::activeWindow());
+    const auto reportAndClose = [] {
+      QPointer<QWidget> owner;
+      ModalHand::Expect<QMessageBox>([&owner](QMessageBox& box) {
+        owner = box.parentWidget();
+        ModalHand::ClickOk(box);
+      });
+      ReportError(QStringLiteral("Saving bitmap failed."));
+      return owner;
+    };
+    QCOMPARE(reportAndClose(), static_cast<QWidget*>(TMainForm::Reference));
+    Application->Terminate();
+    VerifyRunEnds();
+    QVERIFY(!reportAndClose());
+    QVERIFY(ModalHand::AllAnswered());
   }
 
   void terminateBeforeRunShowsNothing() {
