@@ -3,19 +3,13 @@
 #include "ui/accessible/ReadingClasses.h"
 #include "ui/application/ComponentClasses.h"
 #include "ui/controls/ControlClasses.h"
-#include "ui/definition/ElementClass.h"
 #include "ui/input/InputClasses.h"
 #include "ui/view/SceneClasses.h"
 
-const TElementClasses& ElementClasses() {
-  static const TElementClasses classes = [] {
-    TElementClasses all;
-    RegisterSceneClasses(all);
-    RegisterControlClasses(all);
-    RegisterComponentClasses(all);
-    RegisterInputClasses(all);
-    RegisterReadingClasses(all);
-    return all;
-  }();
-  return classes;
+void RegisterElementClasses(TElementClasses& classes) {
+  RegisterSceneClasses(classes);
+  RegisterControlClasses(classes);
+  RegisterComponentClasses(classes);
+  RegisterInputClasses(classes);
+  RegisterReadingClasses(classes);
 }

@@ -29,10 +29,12 @@ TViewport3D* ClientView(const QWidget& form) {
   return nullptr;
 }
 
-// Every class a window definition can name: the window's own and its elements'.
+// Every class a window definition can name, registered on first use: the window's own and
+// its elements'.
 const TElementClasses& WindowClasses() {
   static const TElementClasses classes = [] {
-    TElementClasses all = ElementClasses();
+    TElementClasses all;
+    RegisterElementClasses(all);
     RegisterFormClass(all);
     return all;
   }();
