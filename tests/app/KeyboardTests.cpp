@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 #include <optional>
 
 #include "ProgramWindows.h"
@@ -63,17 +64,34 @@ class KeyboardTests : public QObject {
     QCOMPARE(Focused(), QString("Button1"));
   }
 
-  void spacePicksTheFocusedBody_data() {
+  // Space, Return and the keypad's Enter each choose the focused body's button.
+  void keysPickTheFocusedBody_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("tabs");
     QTest::addColumn<QString>("name");
     QTest::addColumn<float>("tiltX");
-    QTest::newRow("first stop: Europa") << 0 << "Europa" << 0.f;
-    QTest::newRow("seventh stop: Venus") << 6 << "Venus" << 0.f;
-    QTest::newRow("eighth stop: Uranus, tilted") << 7 << "Uranus" << 350.f;
-    QTest::newRow("ninth stop: Saturn, tilted") << 8 << "Saturn" << 355.f;
-    QTest::newRow("last stop: Earth") << 13 << "Earth" << 0.f;
+    const struct {
+      const char* name;
+      int key;
+      int modifiers;
+    } keys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
+                {"Return", Qt::Key_Return, Qt::NoModifier},
+                {"Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& key : keys) {
+      const auto row = [&key](const char* stop) { return QByteArray(key.name) + ", " + stop; };
+      QTest::newRow(row("first stop: Europa")) << key.key << key.modifiers << 0 << "Europa" << 0.f;
+      QTest::newRow(row("seventh stop: Venus")) << key.key << key.modifiers << 6 << "Venus" << 0.f;
+      QTest::newRow(row("eighth stop: Uranus, tilted"))
+          << key.key << key.modifiers << 7 << "Uranus" << 350.f;
+      QTest::newRow(row("ninth stop: Saturn, tilted"))
+          << key.key << key.modifiers << 8 << "Saturn" << 355.f;
+      QTest::newRow(row("last stop: Earth")) << key.key << key.modifiers << 13 << "Earth" << 0.f;
+    }
   }
-  void spacePicksTheFocusedBody() {
+  void keysPickTheFocusedBody() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(int, tabs);
     QFETCH(QString, name);
     QFETCH(float, tiltX);
@@ -81,10 +99,50 @@ class KeyboardTests : public QObject {
     Form2->Dummy1->RotationAngle.SetY(40);
     QCOMPARE(Focused(), QString("Button14"));
     for (int i = 0; i < tabs; ++i) Press(Qt::Key_Tab);
-    Press(Qt::Key_Space);
+    Press(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(Form2->Label1->Text(), name);
     QCOMPARE(Form2->Dummy1->RotationAngle.X(), tiltX);
     QCOMPARE(Form2->Dummy1->RotationAngle.Y(), 0.f);
+  }
+
+  // The Menu key and Shift+F10 open the context menu, as a popup of the main window: at the
+  // focused button, or with nothing focused in the middle of the 3D view. Its keys then
+  // work as after a right click: Down three times and Return choose Show info.
+  void menuKeysOpenTheMenu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("onButton");
+    for (bool onButton : {true, false}) {
+      const QByteArray where = onButton ? ", on Io's button" : ", no focus";
+      QTest::newRow("Menu" + where) << int(Qt::Key_Menu) << int(Qt::NoModifier) << onButton;
+      QTest::newRow("Shift+F10" + where) << int(Qt::Key_F10) << int(Qt::ShiftModifier) << onButton;
+    }
+  }
+  void menuKeysOpenTheMenu() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, onButton);
+    QWidget* at = Form2->Viewport3D1;
+    if (onButton) {
+      Press(Qt::Key_Tab);
+      QCOMPARE(Focused(), QString("Button13"));
+      at = Form2->Button13;
+    } else {
+      if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    }
+    Press(key, Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(Form2->PopupMenu1->OpenMenu());
+    QMenu* menu = Form2->PopupMenu1->OpenMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QCOMPARE(menu->windowHandle()->transientParent(), Form2->windowHandle());
+    QCOMPARE(menu->pos(), at->mapToGlobal(at->rect().center()));
+    for (int down = 0; down < 3; ++down) QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->text(), QString("Show info"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!Form2->PopupMenu1->OpenMenu());
+    QTRY_VERIFY(Form2->MenuItem3->IsChecked());
+    QVERIFY(Form2->Text1->Visible() && Form2->Text2->Visible());
+    QCOMPARE(Form2->Label1->Text(), QString("Earth"));
   }
 
   // Down moves through the items from the first, Up from the last; Return chooses the

@@ -115,7 +115,7 @@ class CommandTests : public QObject {
   }
 
   void menuOpensWithItemsAndMarks() {
-    Form2->PopupMenu1->Popup(Form2->mapToGlobal(QPoint(100, 100)));
+    Form2->PopupMenu1->Popup(Form2->mapToGlobal(QPoint(100, 100)), *Form2->Viewport3D1);
     QMenu* menu = Form2->PopupMenu1->OpenMenu();
     QVERIFY(menu);
     QStringList texts;
@@ -133,7 +133,7 @@ class CommandTests : public QObject {
     QTRY_COMPARE(Form2->MenuItem2->IsChecked(), false);
     QCOMPARE(Form2->Label1->Visible(), false);
     menu->close();
-    Form2->PopupMenu1->Popup(Form2->mapToGlobal(QPoint(100, 100)));
+    Form2->PopupMenu1->Popup(Form2->mapToGlobal(QPoint(100, 100)), *Form2->Viewport3D1);
     QTRY_VERIFY(Form2->PopupMenu1->OpenMenu());
     Form2->PopupMenu1->OpenMenu()->close();
     QCOMPARE(Form2->MenuItem2->IsChecked(), false);

@@ -40,7 +40,7 @@ QStringList TElementAccessible::actionNames() const {
 void TElementAccessible::doAction(const QString& actionName) {
   TPopupMenu* menu = PopupMenuOf(*widget());
   if (actionName == showMenuAction() && menu) {
-    menu->Popup(widget()->mapToGlobal(widget()->rect().center()));
+    menu->Popup(widget()->mapToGlobal(widget()->rect().center()), *widget());
     return;
   }
   QAccessibleWidget::doAction(actionName);

@@ -1,15 +1,18 @@
 #include "ui/application/Form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 #include "scene/MaterialSource.h"
 #include "ui/accessible/AccessibleFactory.h"
 #include "ui/accessible/Reading.h"
 #include "ui/application/ElementClasses.h"
+#include "ui/commands/Menu.h"
 #include "ui/controls/Align.h"
 #include "ui/controls/StyleApplication.h"
 #include "ui/controls/TabOrder.h"
@@ -155,11 +158,13 @@ void TForm::EnterFullScreen() {
   FPlaceArea = {};
   FSavedState = windowState() & ~Qt::WindowFullScreen;
   if (FSavedState == Qt::WindowNoState) FSavedGeometry = geometry();
-  // Leaving sets the normal geometry at once. If the window manager receives leaving and
+  // Leaving sets the normal geometry at once. If an X11 window manager receives leaving and
   // entering together, the window never leaves the screen's size and Qt, hearing of no
   // change, would keep the normal size; so entering sets the screen's geometry the same
-  // way (before the state: setting a geometry ends full screen).
-  setGeometry(screen()->geometry());
+  // way (before the state: setting a geometry ends full screen). A Wayland compositor
+  // tells the window its size, and when it leaves full screen Qt gives the window the size
+  // it had before it entered, so the normal size must stay the window's until then.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) setGeometry(screen()->geometry());
   showFullScreen();
 }
 
@@ -197,6 +202,7 @@ void TForm::Show() {
     PlaceForFirstShow();
     FShownBefore = true;
   }
+  FollowMainForm();
   // A window that starts full screen goes there straight from its first place, so its
   // view draws no frame at the smaller size first.
   if (FFullScreen && !isFullScreen()) {
@@ -219,6 +225,14 @@ void TForm::PlaceForFirstShow() {
   // stands in for it until then.
   FPlacedAt = CentredOn(FPlaceArea, size());
   move(FPlacedAt);
+}
+
+// Any other window of the program belongs to the main window: window systems that place
+// windows themselves (Wayland ignores a top level's move) put it over the main window.
+void TForm::FollowMainForm() {
+  if (!FMainForm || FMainForm == this) return;
+  winId();
+  windowHandle()->setTransientParent(FMainForm->windowHandle());
 }
 
 void TForm::CentreOnceFrameKnown() {
@@ -266,7 +280,23 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     OnKeyDown(this, key, keyChar, ShiftStateOf(*event));
     if (key == 0) return;
   }
+  if (IsContextMenuKey(*event) && !event->isAutoRepeat() && OpenContextMenuByKey()) return;
   QWidget::keyPressEvent(event);
+}
+
+bool TForm::OpenContextMenuByKey() {
+  QWidget* focus = focusWidget();
+  if (focus && !focus->isVisible()) focus = nullptr;
+  TPopupMenu* menu = nullptr;
+  for (QWidget* widget = focus; widget && !menu && widget != this; widget = widget->parentWidget()) {
+    menu = PopupMenuOf(*widget);
+  }
+  QWidget* view = ClientView(*this);
+  if (!menu && view) menu = PopupMenuOf(*view);
+  QWidget* at = focus ? focus : view;
+  if (!menu || !at) return false;
+  menu->Popup(at->mapToGlobal(at->rect().center()), *at);
+  return true;
 }
 
 void TForm::showEvent(QShowEvent* event) {

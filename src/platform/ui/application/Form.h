@@ -95,7 +95,10 @@ class TForm : public QWidget, public TPicturesAhead {
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnResize;
-  // A key that no element of the window took.
+  // A key that no element of the window took. Unless it handles it, the Menu key and
+  // Shift+F10 then open the context menu of the focused element or its nearest parent that
+  // has one, else of the 3D view that fills the window: at the focused element, else in
+  // the middle of that view.
   TKeyEvent OnKeyDown;
 
   TPublished& Published() { return FPublished; }
@@ -125,6 +128,8 @@ class TForm : public QWidget, public TPicturesAhead {
   // Centres the frame on the place's area once the window manager has told its size.
   void CentreOnceFrameKnown();
   void ApplyWindowFlags();
+  void FollowMainForm();
+  bool OpenContextMenuByKey();
   void EnterFullScreen();
   void LeaveFullScreen();
   const TPictureHandle& FillPicture();

@@ -1,10 +1,12 @@
 #include "ui/commands/Menu.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 constexpr const char* kPopupMenuProperty = "helioraPopupMenu";
@@ -41,17 +43,26 @@ QAction* AddAction(QMenu& menu, TMenuItem& item) {
 }
 }  // namespace
 
-void TPopupMenu::Popup(const QPoint& screenPos) {
+void TPopupMenu::Popup(const QPoint& screenPos, QWidget& over) {
   if (!FMenu) FMenu = std::make_unique<QMenu>();
   FMenu->close();
   // The marks may have changed since the last opening: the actions are made anew.
   FMenu->clear();
   for (TMenuItem* item : Items()) AddAction(*FMenu, *item);
+  // Asked each time: the window's native window may have been made anew since.
+  FMenu->winId();
+  FMenu->windowHandle()->setTransientParent(over.window()->windowHandle());
   FMenu->popup(screenPos);
   emit Opened();
 }
 
 QMenu* TPopupMenu::OpenMenu() const { return FMenu && FMenu->isVisible() ? FMenu.get() : nullptr; }
+
+bool IsContextMenuKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  return (event.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+         (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
 
 void SetPopupMenuOf(QWidget& widget, TPopupMenu* menu) {
   widget.setProperty(kPopupMenuProperty, QVariant::fromValue(QPointer<QObject>(menu)));

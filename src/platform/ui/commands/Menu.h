@@ -7,6 +7,7 @@
 
 #include "ui/kernel/Types.h"
 
+class QKeyEvent;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -43,11 +44,13 @@ class TPopupMenu : public QObject {
 
   std::vector<TMenuItem*> Items() const;
 
-  // Opens the menu at a point in global screen pixels and returns at once. Choosing an item
-  // runs its OnClick once, from the event loop after the menu has finished handling the
-  // click or key, so that a command may run a modal dialog of its own; closing the menu
-  // without a choice runs nothing.
-  void Popup(const QPoint& screenPos);
+  // Opens the menu for the element over, at a point in global screen pixels, and returns
+  // at once. The menu is a popup of over's window, which window systems that place
+  // popups themselves (Wayland) put it against. Choosing an item runs its OnClick once,
+  // from the event loop after the menu has finished handling the click or key, so that a
+  // command may run a modal dialog of its own; closing the menu without a choice runs
+  // nothing.
+  void Popup(const QPoint& screenPos, QWidget& over);
 
   // The menu on screen while it is open, else null; lets a caller choose or close it.
   QMenu* OpenMenu() const;
@@ -60,6 +63,9 @@ class TPopupMenu : public QObject {
   // after it has hidden and sent its choice, so it is never destroyed while in use.
   std::unique_ptr<QMenu> FMenu;
 };
+
+// Whether a key opens the focused element's context menu: the Menu key, or Shift+F10.
+bool IsContextMenuKey(const QKeyEvent& event);
 
 // The context menu of any widget (null: none).
 void SetPopupMenuOf(QWidget& widget, TPopupMenu* menu);

@@ -1,5 +1,6 @@
 #include "ui/controls/Button.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -45,6 +46,18 @@ void TButton::paintEvent(QPaintEvent*) {
   QStyleOptionButton option;
   initStyleOption(&option);
   painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+// Qt's push button takes Return and Enter only in a dialog; here they click as Space does,
+// once however long the key is held.
+void TButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    TButtonBase::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!event->isAutoRepeat()) click();
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*) {

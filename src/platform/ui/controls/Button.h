@@ -22,8 +22,9 @@ class TButtonBase : public QtButton, public TTextControl {
   explicit TButtonBase(QWidget* parent);
 };
 
-// A push button; it takes keyboard focus. Drawn at its absolute opacity, in the platform
-// default look unless a look from a style set draws it.
+// A push button; it takes keyboard focus, and Space, Return and Enter click it while it has
+// it. Drawn at its absolute opacity, in the platform default look unless a look from a
+// style set draws it.
 class TButton : public TButtonBase<QPushButton> {
   Q_OBJECT
 
@@ -32,6 +33,7 @@ class TButton : public TButtonBase<QPushButton> {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A button that never takes keyboard focus; drawn as TButton is.

@@ -74,7 +74,7 @@ bool TPointerInput::Press(QMouseEvent& event, bool secondOfDouble) {
   if (button == TMouseButton::mbRight) {
     if (TPopupMenu* menu = PopupMenuOf(FWidget)) {
       ReleaseHeldButtons(event);
-      menu->Popup(event.globalPosition().toPoint());
+      menu->Popup(event.globalPosition().toPoint(), FWidget);
       return true;
     }
   }
