@@ -60,6 +60,7 @@ class StartUpTests : public QObject {
       const QRect screen = Form2->screen()->geometry();
       QTRY_COMPARE(Form2->geometry(), screen);
       QVERIFY(Form2->isFullScreen());
+      VerifyFullScreenToWindowManager(true);
       // The headless screen is 1920 x 1080 device pixels: logical size times the scale.
       QCOMPARE(QSizeF(screen.size()) * Form2->devicePixelRatioF(), QSizeF(1920, 1080));
       QCOMPARE(Form2->windowTitle(), QString("Heliora 3D"));

@@ -62,6 +62,7 @@ class FullScreenKeyTests : public QObject {
                     static_cast<Qt::KeyboardModifiers>(modifiers));
     QCOMPARE(Form2->MenuItem5->IsChecked(), endFull);
     QTRY_COMPARE(Form2->isFullScreen(), endFull);
+    VerifyFullScreenToWindowManager(endFull);
   }
 
   // A key held down sends its press again at the key-repeat rate; only the first press is
@@ -88,6 +89,7 @@ class FullScreenKeyTests : public QObject {
     QTest::simulateEvent(window, false, key, Qt::NoModifier, QString(), false);
     QCOMPARE(Form2->MenuItem5->IsChecked(), !startFull);
     QTRY_COMPARE(Form2->isFullScreen(), !startFull);
+    VerifyFullScreenToWindowManager(!startFull);
   }
 };
 

@@ -59,10 +59,12 @@ class WindowManagerTests : public QObject {
     QTRY_VERIFY(!Form2->MenuItem5->IsChecked());
     QTRY_COMPARE(Form2->size(), QSize(1044, 829));
     QVERIFY(!Form2->isFullScreen());
+    VerifyFullScreenToWindowManager(false);
     ChooseFromMenu("Full screen", true);
     QTRY_VERIFY(Form2->MenuItem5->IsChecked());
     QTRY_VERIFY(Form2->isFullScreen());
     QTRY_COMPARE(Form2->size(), Form2->screen()->size());
+    VerifyFullScreenToWindowManager(true);
   }
 };
 

@@ -2,6 +2,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -56,8 +57,15 @@ void Settle() {
   } while (Form2->Viewport3D1->FramesDrawn() != frames);
 }
 
-// The first pixel at which two pictures of the same size differ, as text; empty if none.
-QString FirstDifference(const QImage& seen, const QImage& expected) {
+// Whether two colours differ by more than tolerance in a channel.
+bool Differ(QRgb a, QRgb b, int tolerance) {
+  return std::abs(qRed(a) - qRed(b)) > tolerance || std::abs(qGreen(a) - qGreen(b)) > tolerance ||
+         std::abs(qBlue(a) - qBlue(b)) > tolerance || std::abs(qAlpha(a) - qAlpha(b)) > tolerance;
+}
+
+// The first pixel at which two pictures of the same size differ by more than tolerance in
+// a channel, as text; empty if none.
+QString FirstDifference(const QImage& seen, const QImage& expected, int tolerance = 0) {
   if (seen.size() != expected.size()) {
     return QString("sizes %1 x %2 and %3 x %4")
         .arg(seen.width())
@@ -68,7 +76,7 @@ QString FirstDifference(const QImage& seen, const QImage& expected) {
   if (seen == expected) return {};
   for (int y = 0; y < seen.height(); ++y) {
     for (int x = 0; x < seen.width(); ++x) {
-      if (seen.pixel(x, y) != expected.pixel(x, y)) {
+      if (Differ(seen.pixel(x, y), expected.pixel(x, y), tolerance)) {
         return QString("pixel %1, %2: %3 instead of %4")
             .arg(x)
             .arg(y)
@@ -157,7 +165,11 @@ class ShownFrameTests : public QObject {
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
     const QImage painted = Form2->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString screen = FirstDifference(shown, painted);
+    // Through the OpenGL widget the overlays are laid over the frame by OpenGL's blending,
+    // which rounds their edges' 8-bit values otherwise than the painter does: a level at
+    // most, and 2 allowed.
+    const bool composedByOpenGL = view.FrameDelivery() == TViewport3D::TFrameDelivery::OpenGL;
+    const QString screen = FirstDifference(shown, painted, composedByOpenGL ? 2 : 0);
     QVERIFY2(screen.isEmpty(), qPrintable("the screen: " + screen));
     // Where no overlay lies, the screen holds the frame's own pixels.
     const qreal scale = view.devicePixelRatioF();

@@ -1,7 +1,10 @@
 #include "ProgramWindows.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
+
+#include "WindowManager.h"
 
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -25,6 +28,9 @@ void TProgramWindows::Start() {
   Form2->activateWindow();
   QVERIFY2(QTest::qWaitForWindowExposed(Form2), "the main window was never shown");
   QTRY_VERIFY2(Form2->isFullScreen(), "the main window never went full screen");
+  VerifyFullScreenToWindowManager(true);
+  // A Wayland compositor activates a window for a seat's input, which a headless one lacks.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) return;
   QTRY_VERIFY2(Form2->isActiveWindow(), "the main window never became active");
 }
 
@@ -36,6 +42,13 @@ void TProgramWindows::End() {
 }
 
 void RequestProgramWindows() {
+  // The test's own choice of how frames reach the window, made before the window exists.
+  const QString path = qEnvironmentVariable("HELIORA_TEST_FRAME_PATH");
+  if (path == QLatin1String("opengl")) {
+    TViewport3D::ForceFrameDelivery(TViewport3D::TFrameDelivery::OpenGL);
+  } else if (path == QLatin1String("readback")) {
+    TViewport3D::ForceFrameDelivery(TViewport3D::TFrameDelivery::ReadBack);
+  }
   Application->Initialize();
   Application->CreateForm(Form2);
   Application->CreateForm(Form1);
@@ -75,4 +88,11 @@ void ChooseFromMenu(const QString& text, bool byKeys) {
     QTest::mouseMove(menu, centre);
     QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
   }
+}
+
+void VerifyFullScreenToWindowManager(bool fullScreen) {
+  QWindow* window = Form2->windowHandle();
+  QVERIFY(window);
+  if (!WindowManagerHoldsFullScreen(*window).has_value()) return;  // no X11 window manager
+  QTRY_COMPARE(WindowManagerHoldsFullScreen(*window), std::optional<bool>(fullScreen));
 }

@@ -13,8 +13,9 @@ class QMenu;
 class TProgramWindows {
  public:
   // The main window shown as a run shows it (placed, then full screen, as its definition
-  // says), the test going on once it is on the screen, full screen and active; or the
-  // windows only created, none shown.
+  // says), the test going on once it is on the screen, full screen and active (on Wayland,
+  // where a headless compositor activates nothing, once it is on the screen and full
+  // screen); or the windows only created, none shown.
   enum class TShow { MainWindow, Nothing };
   // The animation clock's time: virtual, standing still from 0 until the test moves it on
   // (the camera approach of the start then runs only as far as the test advances it); or
@@ -41,8 +42,13 @@ class TProgramWindows {
 };
 
 // Asks for the program's two windows as start-up does before its event loop starts:
-// the main window first, then the About window.
+// the main window first, then the About window. HELIORA_TEST_FRAME_PATH, "opengl" or
+// "readback", forces how the 3D view's frames reach the window, from before it is shown.
 void RequestProgramWindows();
+
+// On X11, that the window manager holds the main window full screen or not, as asked
+// (awaited); away from X11 nothing is checked here.
+void VerifyFullScreenToWindowManager(bool fullScreen);
 
 // Runs the About command as the context menu does; true once the About window is on the
 // screen and active.

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +49,7 @@ void SendToRoot(QWindow& window, const char* type, const std::array<std::uint32_
 }  // namespace
 
 void WaitForWindowManager() {
+  if (!Connection()) return;
   for (int attempt = 0; attempt < 200; ++attempt) {
     QProcess probe;
     probe.start("xprop", {"-root", "_OB_THEME"});
@@ -55,6 +57,22 @@ void WaitForWindowManager() {
     if (probe.readAllStandardOutput().contains('=')) return;
     QTest::qWait(25);
   }
+}
+
+std::optional<bool> WindowManagerHoldsFullScreen(QWindow& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return std::nullopt;
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection, 0, xcb_window_t(window.winId()),
+                       Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  if (!reply) return false;
+  const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+  const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+  const xcb_atom_t fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
+  const bool held = std::find(states, states + count, fullScreen) != states + count;
+  std::free(reply);
+  return held;
 }
 
 void AskWindowManagerToLeaveFullScreen(QWindow& window) {

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <optional>
+
 class QWindow;
 
 // Waits until the headless display's window manager has finished starting: a window
 // mapped before then may never be managed, so never shown. Openbox sets _OB_THEME last.
+// Nothing to wait for on a Wayland compositor, which manages its windows itself.
 void WaitForWindowManager();
+
+// Whether the X11 window manager holds window full screen, as its _NET_WM_STATE says (what
+// xprop shows, and what decides whether the window has a frame); nullopt away from X11.
+std::optional<bool> WindowManagerHoldsFullScreen(QWindow& window);
 
 // Requests of the window manager that come from outside the program, as a pager, a
 // taskbar or the window manager's own keys make them: the client messages of the

@@ -12,6 +12,10 @@ TUploadAhead::TUploadAhead(TUploadTarget& target) : FTarget(target) {
 
 void TUploadAhead::Add(const TPictureHandle& picture) {
   if (picture.IsEmpty()) return;
+  if (FDropped) {
+    picture.Release();
+    return;
+  }
   FWaiting.push_back(picture);
   QueueStep();
 }
@@ -23,6 +27,7 @@ void TUploadAhead::Start() {
 }
 
 void TUploadAhead::DropAll() {
+  FDropped = true;
   for (const TPictureHandle& picture : FWaiting) picture.Release();
   FWaiting.clear();
 }

@@ -37,7 +37,7 @@ class TUploadAhead : public QObject {
   // shown, and the uploads begin.
   void Start();
   // Without a renderer nothing is uploaded, so nothing needs decoding: the pictures waiting
-  // are dropped, decoded copies too.
+  // are dropped, decoded copies too, and so is every picture added afterwards.
   void DropAll();
   // Bands uploaded so far.
   int Steps() const { return FSteps; }
@@ -49,5 +49,6 @@ class TUploadAhead : public QObject {
   TUploadTarget& FTarget;
   std::vector<TPictureHandle> FWaiting;
   bool FStepQueued = false;
+  bool FDropped = false;
   int FSteps = 0;
 };

@@ -64,16 +64,25 @@ void TViewContext::OpenOffscreen() {
   }
   connect(FContext.get(), &QOpenGLContext::aboutToBeDestroyed, this, &TViewContext::ReleaseRenderer,
           Qt::UniqueConnection);
-  if (!HasOpenGL33(*FContext)) {
-    FMissingOpenGL.Report(*this, OfferedOpenGL(*FContext));
-  } else if (ForcedDelivery.value_or(IsSoftwareRasteriser()
-                                         ? TFrameDelivery::ReadBack
-                                         : TFrameDelivery::OpenGL) == TFrameDelivery::OpenGL) {
+  const bool hasOpenGL33 = HasOpenGL33(*FContext);
+  // A forced OpenGL widget is made whatever the driver offers: its context is checked too.
+  const TFrameDelivery delivery = ForcedDelivery.value_or(
+      hasOpenGL33 && !IsSoftwareRasteriser() ? TFrameDelivery::OpenGL : TFrameDelivery::ReadBack);
+  if (delivery == TFrameDelivery::OpenGL) {
     FContext->doneCurrent();
-    // Not while Qt paints the window: the window's composition changes with it.
     FSurfaceComing = true;
-    QMetaObject::invokeMethod(this, &TViewContext::StartSurface, Qt::QueuedConnection);
+    // Before the window is first shown the OpenGL widget is made at once, so that Qt makes
+    // the window's native window once, fit for it. In a window already shown, Qt makes the
+    // native window anew; not while Qt paints the window, whose composition changes with it.
+    if (FView.window()->testAttribute(Qt::WA_WState_Created)) {
+      QMetaObject::invokeMethod(this, &TViewContext::StartSurface, Qt::QueuedConnection);
+    } else {
+      StartSurface();
+    }
     return;
+  }
+  if (!hasOpenGL33) {
+    FMissingOpenGL.Report(*this, OfferedOpenGL(*FContext));
   } else {
     MakeRenderer();
   }
@@ -83,7 +92,10 @@ void TViewContext::OpenOffscreen() {
 // With the context that draws current.
 bool TViewContext::MakeRenderer() {
   auto renderer = std::make_unique<TViewRenderer>();
-  if (!renderer->IsValid()) return false;
+  if (!renderer->IsValid()) {
+    FMissingOpenGL.Report(*this, QStringLiteral("an OpenGL 3.3 that fails to build its shaders"));
+    return false;
+  }
   FRenderer = std::move(renderer);
   emit RendererMade();
   return true;
@@ -97,15 +109,40 @@ void TViewContext::StartSurface() {
   FSurface->setFormat(ViewFormat());
   FSurface->setGeometry(FView.rect());
   FSurface->lower();
-  connect(FSurface, &TViewSurface::ContextMade, this, [this] {
-    connect(FSurface->context(), &QOpenGLContext::aboutToBeDestroyed, this,
-            &TViewContext::ReleaseRenderer, Qt::UniqueConnection);
-    if (!MakeRenderer()) emit NoRenderer();
+  connect(FSurface, &TViewSurface::ContextMade, this, &TViewContext::UseSurfaceContext);
+  connect(FSurface, &TViewSurface::ContextFailed, this, [this] {
+    FMissingOpenGL.Report(*this, QStringLiteral("no OpenGL context"));
+    DropSurface();
   });
   connect(FSurface, &TViewSurface::FrameWanted, this, &TViewContext::SurfaceFrameWanted);
   connect(FSurface, &QOpenGLWidget::frameSwapped, this, &TViewContext::SurfaceFrameShown,
           Qt::QueuedConnection);
   FSurface->show();
+}
+
+// With the OpenGL widget's context current.
+void TViewContext::UseSurfaceContext() {
+  QOpenGLContext& context = *FSurface->context();
+  connect(&context, &QOpenGLContext::aboutToBeDestroyed, this, &TViewContext::ReleaseRenderer,
+          Qt::UniqueConnection);
+  if (!HasOpenGL33(context)) {
+    FMissingOpenGL.Report(*this, OfferedOpenGL(context));
+  } else if (MakeRenderer()) {
+    return;
+  }
+  DropSurface();
+}
+
+// The OpenGL widget cannot draw: it goes, and the view shows what it shows without OpenGL.
+// Not at once, since it may be the widget that is telling so.
+void TViewContext::DropSurface() {
+  disconnect(FSurface, nullptr, this, nullptr);
+  if (FSurface->context()) disconnect(FSurface->context(), nullptr, this, nullptr);
+  FSurface->hide();
+  FSurface->deleteLater();
+  FSurface = nullptr;
+  FSurfaceComing = false;
+  emit NoRenderer();
 }
 
 bool TViewContext::MakeCurrent() {

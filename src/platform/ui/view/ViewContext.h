@@ -12,12 +12,13 @@ class QWidget;
 class TViewRenderer;
 class TViewSurface;
 
-// The OpenGL context a 3D view draws with, and its renderer, made at the view's first
-// frame. How frames reach the window is chosen then, from the driver: on a software
-// rasteriser the view draws with an off-screen context into its own targets and reads the
-// result back into its picture; on a GPU it draws whole frames with the context of an
-// OpenGL widget laid under its children (TViewSurface), made from the event loop. Needs
-// OpenGL 3.3 core; without it the user is told once and no renderer is ever made.
+// The OpenGL context a 3D view draws with, and its renderer, made before the view's window
+// is first shown. How frames reach the window is chosen then, from the driver: on a
+// software rasteriser the view draws with an off-screen context into its own targets and
+// reads the result back into its picture; on a GPU it draws whole frames with the context
+// of an OpenGL widget laid under its children (TViewSurface). Needs OpenGL 3.3 core and a
+// renderer that builds; without them (on either path) the user is told once and the view
+// draws no frame.
 class TViewContext : public QObject {
   Q_OBJECT
 
@@ -33,7 +34,9 @@ class TViewContext : public QObject {
   // ReadBack until the OpenGL widget is made.
   TFrameDelivery FrameDelivery() const;
 
-  // Makes the context, and on a software rasteriser its renderer, at the first call.
+  // Makes the context, and on a software rasteriser its renderer, at the first call: best
+  // before the view's window is first shown, which then gets a native window fit for the
+  // OpenGL widget on a GPU.
   void Open();
   // Whether a frame may still be drawn: before Open, with a renderer, or while the OpenGL
   // widget is being made.
@@ -61,6 +64,8 @@ class TViewContext : public QObject {
  private:
   void OpenOffscreen();
   void StartSurface();
+  void UseSurfaceContext();
+  void DropSurface();
   bool MakeRenderer();
   void ReleaseRenderer();
 

@@ -16,6 +16,8 @@ TViewport3D::TViewport3D(QWidget* parent) : QWidget(parent) {
   connect(&FContext, &TViewContext::RendererMade, this, &TViewport3D::UseRenderer);
   // Without a renderer nothing would ever use the pictures uploaded ahead.
   connect(&FContext, &TViewContext::NoRenderer, &FUploads, &TUploadAhead::DropAll);
+  // ... and the view shows the background picture alone.
+  connect(&FContext, &TViewContext::NoRenderer, this, qOverload<>(&QWidget::update));
   connect(&FContext, &TViewContext::SurfaceFrameWanted, this, &TViewport3D::DrawSurfaceFrame);
   connect(&FContext, &TViewContext::SurfaceFrameShown, this, &TViewport3D::FrameShown);
   // Once the first frame is on the screen, the pictures not yet shown are decoded ahead,
@@ -215,11 +217,19 @@ void TViewport3D::resizeEvent(QResizeEvent* event) {
 // The window is exposed again: what changed meanwhile is drawn before the window shows
 // the view's old picture.
 bool TViewport3D::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FWatchedWidget && event->type() == QEvent::WinIdChange) WatchWindowExposure();
   if (watched == FWatchedWindow && event->type() == QEvent::Expose && FSceneChanged && IsSeen() &&
       (FContext.Surface() || FFrame.size() == DevicePixelSize())) {
     DrawAndShowFrame();
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// Polished before its window is first shown: the context made now tells how frames will
+// reach the window before Qt makes the window's native window.
+bool TViewport3D::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) FContext.Open();
+  return QWidget::event(event);
 }
 
 void TViewport3D::showEvent(QShowEvent* event) {
@@ -238,8 +248,14 @@ void TViewport3D::StartUploadsAhead() {
   }
 }
 
-// The window the view is in now, for its expose events and its cover.
+// The window the view is in now, for its expose events and its cover; followed again when
+// Qt makes the window's native window anew (WinIdChange).
 void TViewport3D::WatchWindowExposure() {
+  if (window() != FWatchedWidget) {
+    if (FWatchedWidget) FWatchedWidget->removeEventFilter(this);
+    FWatchedWidget = window();
+    FWatchedWidget->installEventFilter(this);
+  }
   QWindow* shown = window()->windowHandle();
   if (shown && TWindowCover::Shared()) TWindowCover::Shared()->Watch(*shown);
   if (shown == FWatchedWindow) return;

@@ -100,6 +100,7 @@ class TViewport3D : public QWidget, private TUploadTarget {
   void FrameShown();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -133,6 +134,7 @@ class TViewport3D : public QWidget, private TUploadTarget {
   bool FSceneChanged = true;
   bool FShowPending = false;
   bool FShownBefore = false;
+  QPointer<QWidget> FWatchedWidget;
   QPointer<QWindow> FWatchedWindow;
   int FFramesDrawn = 0;
   // Declared last, so destroyed first: the OpenGL context and its renderer go while the
