@@ -96,6 +96,7 @@ class TViewTests : public QObject {
   void noMoreFramesThanTheScreenShows();
   void anOverlaysRepaintDrawsNoFrame();
   void drawsAgainInAnotherWindow();
+  void aNewNativeWindowIsWatchedToo();
   void aChangeOutlivesAFrameThatCouldNotBeDrawn();
   void oneUploadStepAtATime();
 
@@ -448,6 +449,43 @@ void TViewTests::drawsAgainInAnotherWindow() {
   view->Repaint();
   QTRY_VERIFY_WITH_TIMEOUT(view->FramesDrawn() > frames, kPatienceMs);
   QCOMPARE(view->MakeScreenshot(), before);
+}
+
+// A view added to a window already shown, its frames through the OpenGL widget: Qt makes the
+// window's native window anew for it, and the view follows the new one. Wholly covered by
+// another window, it draws nothing; seen again, it draws what changed meanwhile.
+void TViewTests::aNewNativeWindowIsWatchedToo() {
+  QWidget host;
+  host.setGeometry(F->Host().geometry().translated(0, 200));
+  host.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host, kPatienceMs));
+  const WId first = host.winId();
+  TViewport3D::ForceFrameDelivery(TViewport3D::TFrameDelivery::OpenGL);
+  auto* view = new TViewport3D(&host);
+  const TTestScene scene = BuildTestScene(view->Scene());
+  view->SetCamera(scene.Camera);
+  view->setGeometry(host.rect());
+  view->show();
+  TViewport3D::ForceFrameDelivery(std::nullopt);
+  QTRY_VERIFY_WITH_TIMEOUT(view->FramesDrawn() > 0, kPatienceMs);
+  QVERIFY2(host.winId() != first, "the window's native window was not made anew");
+  QVERIFY(QTest::qWaitForWindowExposed(&host, kPatienceMs));
+
+  QWidget cover;
+  cover.setWindowFlag(Qt::WindowStaysOnTopHint);
+  cover.setGeometry(host.screen()->geometry());
+  cover.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&cover, kPatienceMs));
+  QTest::qWait(kSettleMs);  // frames asked for before the window was covered
+  const int frames = view->FramesDrawn();
+  for (int change = 0; change < 10; ++change) {
+    view->Repaint();
+    QTest::qWait(30);
+  }
+  QTest::qWait(kSettleMs);
+  QCOMPARE(view->FramesDrawn(), frames);
+  cover.hide();
+  QTRY_VERIFY_WITH_TIMEOUT(view->FramesDrawn() > frames, kPatienceMs);
 }
 
 // When the context cannot be made current for a frame, the change is not lost: the frame
