@@ -466,8 +466,9 @@ void TViewTests::aNewNativeWindowIsWatchedToo() {
   view->SetCamera(scene.Camera);
   view->setGeometry(host.rect());
   view->show();
-  TViewport3D::ForceFrameDelivery(std::nullopt);
   QTRY_VERIFY_WITH_TIMEOUT(view->FramesDrawn() > 0, kPatienceMs);
+  TViewport3D::ForceFrameDelivery(std::nullopt);
+  QCOMPARE(view->FrameDelivery(), TViewport3D::TFrameDelivery::OpenGL);
   QVERIFY2(host.winId() != first, "the window's native window was not made anew");
   QVERIFY(QTest::qWaitForWindowExposed(&host, kPatienceMs));
 
