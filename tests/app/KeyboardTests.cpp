@@ -131,9 +131,8 @@ class KeyboardTests : public QObject {
       if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
     }
     Press(key, Qt::KeyboardModifiers(modifiers));
-    QTRY_VERIFY(Form2->PopupMenu1->OpenMenu());
-    QMenu* menu = Form2->PopupMenu1->OpenMenu();
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QMenu* menu = ShownContextMenu();
+    QVERIFY2(menu, "the context menu is not on the screen");
     QCOMPARE(menu->windowHandle()->transientParent(), Form2->windowHandle());
     QCOMPARE(menu->pos(), at->mapToGlobal(at->rect().center()));
     for (int down = 0; down < 3; ++down) QTest::keyClick(menu, Qt::Key_Down);

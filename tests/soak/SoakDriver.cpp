@@ -297,8 +297,7 @@ void TSoakDriver::Screenshot(QMenu& menu, QAction& action) {
   // One in three answers the real dialog and error box by hand, from inside their loops;
   // but not on a compositor without a seat (a headless one), where Qt's Wayland platform
   // fails when the dialog's line edit takes the focus.
-  const bool byHand =
-      Below(3) == 0 && QGuiApplication::platformName() != QLatin1String("wayland");
+  const bool byHand = Below(3) == 0 && QGuiApplication::platformName() != QLatin1String("wayland");
   if (byHand) AnswerRealDialogs();
   QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&action).center());
   RunChosenCommand();

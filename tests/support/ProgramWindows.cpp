@@ -63,6 +63,10 @@ QMenu* OpenContextMenu() {
   QWidget* view = Form2->Viewport3D1;
   QTest::mouseClick(Form2->windowHandle(), Qt::RightButton, {},
                     view->mapTo(Form2, view->rect().center()));
+  return ShownContextMenu();
+}
+
+QMenu* ShownContextMenu() {
   if (!QTest::qWaitFor([] { return Form2->PopupMenu1->OpenMenu() != nullptr; })) return nullptr;
   QMenu* menu = Form2->PopupMenu1->OpenMenu();
   return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;

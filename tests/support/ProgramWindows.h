@@ -57,6 +57,8 @@ bool ShowAbout();
 // Opens the main window's context menu with a right click in the middle of the 3D view, as
 // the user does; the menu once it is on the screen, or null.
 QMenu* OpenContextMenu();
+// Waits for the main window's context menu to be on the screen; the menu, or null.
+QMenu* ShownContextMenu();
 
 // Opens the context menu and chooses the item with the given text, by arrow keys and
 // Return or by a mouse click. The item's command runs from the event loop once the menu

@@ -17,17 +17,6 @@
 #include "ui/commands/Menu.h"
 #include "ui/view/Viewport3D.h"
 
-namespace {
-
-// Waits for the context menu to be on the screen; null if it never is.
-QMenu* ShownMenu() {
-  if (!QTest::qWaitFor([] { return Form2->PopupMenu1->OpenMenu() != nullptr; })) return nullptr;
-  QMenu* menu = Form2->PopupMenu1->OpenMenu();
-  return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
-}
-
-}  // namespace
-
 class WaylandTests : public QObject {
   Q_OBJECT
 
@@ -78,7 +67,7 @@ class WaylandTests : public QObject {
     } else {
       QTest::keyClick(Form2->windowHandle(), Qt::Key_Menu);
     }
-    QMenu* menu = ShownMenu();
+    QMenu* menu = ShownContextMenu();
     QVERIFY2(menu, "the context menu is not on the screen");
     QCOMPARE(menu->windowHandle()->transientParent(), Form2->windowHandle());
     QTest::keyClick(menu, Qt::Key_Escape);

@@ -21,7 +21,8 @@ class OpenGLDriverTests : public QObject {
     QTest::addColumn<QString>("renderer");
     QTest::addColumn<bool>("software");
     const std::optional<bool> yes = true, no = false, untold = std::nullopt;
-    QTest::newRow("Mesa's llvmpipe, as it says") << no << "llvmpipe (LLVM 15.0.6, 256 bits)" << true;
+    QTest::newRow("Mesa's llvmpipe, as it says")
+        << no << "llvmpipe (LLVM 15.0.6, 256 bits)" << true;
     QTest::newRow("zink over lavapipe, as it says")
         << no << "zink (Lavapipe (LLVM 15.0.6, 256 bits))" << true;
     QTest::newRow("a GPU, as it says")

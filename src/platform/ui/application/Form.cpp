@@ -293,7 +293,8 @@ bool TForm::OpenContextMenuByKey() {
   QWidget* focus = focusWidget();
   if (focus && !focus->isVisible()) focus = nullptr;
   TPopupMenu* menu = nullptr;
-  for (QWidget* widget = focus; widget && !menu && widget != this; widget = widget->parentWidget()) {
+  for (QWidget* widget = focus; widget && !menu && widget != this;
+       widget = widget->parentWidget()) {
     menu = PopupMenuOf(*widget);
   }
   QWidget* view = ClientView(*this);

@@ -42,12 +42,13 @@ std::optional<bool> AskGlx(QOpenGLContext& context) {
   auto* glx = context.nativeInterface<QNativeInterface::QGLXContext>();
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!glx || !x11) return std::nullopt;
-  constexpr int kScreen = 0x800C;                // GLX_SCREEN
-  constexpr int kAcceleratedMesa = 0x8186;       // GLX_RENDERER_ACCELERATED_MESA
+  constexpr int kScreen = 0x800C;           // GLX_SCREEN
+  constexpr int kAcceleratedMesa = 0x8186;  // GLX_RENDERER_ACCELERATED_MESA
   using TQueryContext = int (*)(void*, void*, int, int*);
   using TQueryExtensions = const char* (*)(void*, int);
   using TQueryRenderer = int (*)(int, unsigned int*);
-  const auto queryContext = reinterpret_cast<TQueryContext>(context.getProcAddress("glXQueryContext"));
+  const auto queryContext =
+      reinterpret_cast<TQueryContext>(context.getProcAddress("glXQueryContext"));
   const auto queryExtensions =
       reinterpret_cast<TQueryExtensions>(context.getProcAddress("glXQueryExtensionsString"));
   const auto queryRenderer = reinterpret_cast<TQueryRenderer>(
@@ -111,8 +112,8 @@ TDriverAnswer AskDriver() {
 bool IsSoftwareRasteriser(const TDriverAnswer& answer) {
   if (answer.Accelerated) return !*answer.Accelerated;
   const QString renderer = answer.Renderer.toLower();
-  for (const char* software : {"llvmpipe", "softpipe", "swrast", "software", "lavapipe", "swiftshader",
-                               "microsoft basic render driver", "gdi generic"}) {
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "software", "lavapipe",
+                               "swiftshader", "microsoft basic render driver", "gdi generic"}) {
     if (renderer.contains(QLatin1String(software))) return true;
   }
   return false;
