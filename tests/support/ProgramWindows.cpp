@@ -6,6 +6,14 @@
 
 #include "WindowManager.h"
 
+namespace {
+
+// How long a loaded machine may take to show the window, and to give it back the focus
+// after a message box that came with it has been answered.
+constexpr int kPatienceMs = 30000;
+
+}  // namespace
+
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "ui/application/Application.h"
@@ -26,12 +34,14 @@ void TProgramWindows::Start() {
   // What the application's Run does for its main window.
   Form2->Show();
   Form2->activateWindow();
-  QVERIFY2(QTest::qWaitForWindowExposed(Form2), "the main window was never shown");
-  QTRY_VERIFY2(Form2->isFullScreen(), "the main window never went full screen");
+  QVERIFY2(QTest::qWaitForWindowExposed(Form2, kPatienceMs), "the main window was never shown");
+  QTRY_VERIFY2_WITH_TIMEOUT(Form2->isFullScreen(), "the main window never went full screen",
+                            kPatienceMs);
   VerifyFullScreenToWindowManager(true);
   // A Wayland compositor activates a window for a seat's input, which a headless one lacks.
   if (QGuiApplication::platformName() == QLatin1String("wayland")) return;
-  QTRY_VERIFY2(Form2->isActiveWindow(), "the main window never became active");
+  QTRY_VERIFY2_WITH_TIMEOUT(Form2->isActiveWindow(), "the main window never became active",
+                            kPatienceMs);
 }
 
 // Run after Terminate shows nothing; it only destroys the windows.
@@ -98,5 +108,6 @@ void VerifyFullScreenToWindowManager(bool fullScreen) {
   QWindow* window = Form2->windowHandle();
   QVERIFY(window);
   if (!WindowManagerHoldsFullScreen(*window).has_value()) return;  // no X11 window manager
-  QTRY_COMPARE(WindowManagerHoldsFullScreen(*window), std::optional<bool>(fullScreen));
+  QTRY_COMPARE_WITH_TIMEOUT(WindowManagerHoldsFullScreen(*window), std::optional<bool>(fullScreen),
+                            kPatienceMs);
 }

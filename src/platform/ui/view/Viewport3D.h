@@ -21,7 +21,8 @@ class TCamera;
 // premultiplied source-over. Drawing happens in device pixels (logical size times the
 // display scale). Redraw requests merge into one frame, drawn from the event loop, never
 // more often than the screen refreshes (see TFrameSchedule). How a frame reaches the window
-// is chosen once, from the OpenGL driver (see TViewContext): on a software rasteriser the
+// is chosen once, when the view is polished before its window is first shown, from the
+// OpenGL driver (see TViewContext): on a software rasteriser the
 // view keeps its picture and a frame draws again only what the scene covered or covers (see
 // TViewRenderer), read back and painted as a widget's painting: the child widgets over
 // the view paint over it, and the window shows just the changed area; a child's own
@@ -72,12 +73,13 @@ class TViewport3D : public QWidget, private TUploadTarget {
   // How frames reach the window: read back into the view's kept picture (software
   // rasterisers), or drawn on the GPU into an OpenGL widget under the view's children.
   using TFrameDelivery = TViewContext::TFrameDelivery;
-  // Chosen when a view first draws: from the driver's name, unless forced (for tests and
-  // benchmarks) for the views that draw their first frame afterwards.
+  // Chosen when a view is polished (before its window is first shown): as the driver says,
+  // unless forced (for tests and benchmarks) for the views polished afterwards.
   static void ForceFrameDelivery(std::optional<TFrameDelivery> delivery) {
     TViewContext::ForceFrameDelivery(delivery);
   }
-  // The delivery this view chose; ReadBack before its first frame.
+  // The delivery this view chose; ReadBack before it chose, or while its OpenGL widget
+  // is being made in a window already shown.
   TFrameDelivery FrameDelivery() const { return FContext.FrameDelivery(); }
 
   // 3D frames drawn so far, and bands of pictures uploaded ahead so far.
