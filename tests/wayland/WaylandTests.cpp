@@ -2,6 +2,7 @@
 // move is ignored), tells a window its size, and knows a popup or a dialog only by the
 // window it belongs to.
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -92,7 +93,10 @@ class WaylandTests : public QObject {
     QTRY_VERIFY(view.FramesDrawn() > 0);
     Form2->showMinimized();
     QWindow& window = *Form2->windowHandle();
-    for (int step = 0; step < 300 && window.isExposed(); ++step) Spin(1);
+    // Qt waits a tenth of a second for the compositor's call for the next frame; a loaded
+    // machine may take far longer to get there.
+    const QDeadlineTimer patience(30000);
+    while (window.isExposed() && !patience.hasExpired()) Spin(1);
     QVERIFY2(!window.isExposed(), "the minimised window is still exposed");
     const int frames = view.FramesDrawn();
     const float angle = Form2->Sphere1->RotationAngle.Y();
