@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -59,20 +60,31 @@ void WaitForWindowManager() {
   }
 }
 
+// The atoms of a property of window; empty when it has none.
+std::vector<xcb_atom_t> AtomsOf(xcb_connection_t* connection, QWindow& window, const char* name,
+                                xcb_atom_t type) {
+  const xcb_get_property_cookie_t cookie = xcb_get_property(
+      connection, 0, xcb_window_t(window.winId()), Atom(connection, name), type, 0, 32);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  if (!reply) return {};
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+  const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+  std::vector<xcb_atom_t> values(atoms, atoms + count);
+  std::free(reply);
+  return values;
+}
+
 std::optional<bool> WindowManagerHoldsFullScreen(QWindow& window) {
   xcb_connection_t* connection = Connection();
   if (!connection) return std::nullopt;
-  const xcb_get_property_cookie_t cookie =
-      xcb_get_property(connection, 0, xcb_window_t(window.winId()),
-                       Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32);
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-  if (!reply) return false;
-  const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-  const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
-  const xcb_atom_t fullScreen = Atom(connection, "_NET_WM_STATE_FULLSCREEN");
-  const bool held = std::find(states, states + count, fullScreen) != states + count;
-  std::free(reply);
-  return held;
+  // Qt writes _NET_WM_STATE itself until the window is mapped; the window manager holds
+  // the window once it has given it its WM_STATE.
+  const xcb_atom_t wmState = Atom(connection, "WM_STATE");
+  if (AtomsOf(connection, window, "WM_STATE", wmState).empty()) return false;
+  const std::vector<xcb_atom_t> states =
+      AtomsOf(connection, window, "_NET_WM_STATE", XCB_ATOM_ATOM);
+  return std::find(states.begin(), states.end(), Atom(connection, "_NET_WM_STATE_FULLSCREEN")) !=
+         states.end();
 }
 
 void AskWindowManagerToLeaveFullScreen(QWindow& window) {
