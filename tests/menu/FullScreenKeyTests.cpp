@@ -19,6 +19,8 @@ class FullScreenKeyTests : public QObject {
  private slots:
   void init() {
     FWindows.emplace(TProgramWindows::TShow::MainWindow, TProgramWindows::TClock::Real);
+    // The keys act on what the window manager shows.
+    VerifyFullScreenToWindowManager(true);
   }
   void cleanup() { FWindows.reset(); }
 

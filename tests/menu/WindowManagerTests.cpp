@@ -22,7 +22,10 @@ class WindowManagerTests : public QObject {
   std::optional<TProgramWindows> FWindows;
 
  private slots:
-  void init() { FWindows.emplace(); }
+  void init() {
+    FWindows.emplace();
+    VerifyFullScreenToWindowManager(true);
+  }
   void cleanup() { FWindows.reset(); }
 
   // The close the window manager asks for (a title-bar button, a taskbar's Close, a key of

@@ -14,8 +14,10 @@ class TProgramWindows {
  public:
   // The main window shown as a run shows it (placed, then full screen, as its definition
   // says), the test going on once it is on the screen, full screen and active (on Wayland,
-  // where a headless compositor activates nothing, once it is on the screen and full
-  // screen); or the windows only created, none shown.
+  // where a headless compositor activates nothing, once the compositor has made it full
+  // screen); or the windows only created, none shown. Whether the X11 window manager holds
+  // it full screen too is for the tests of full screen to check
+  // (VerifyFullScreenToWindowManager).
   enum class TShow { MainWindow, Nothing };
   // The animation clock's time: virtual, standing still from 0 until the test moves it on
   // (the camera approach of the start then runs only as far as the test advances it); or
