@@ -6,6 +6,7 @@ description and company, and a manifest aware of each monitor's display scale.
 
 Usage: windows-readback.py PROGRAM.exe [VERSION]   (VERSION by default 1.1.0.0)
 """
+import os
 import re
 import struct
 import subprocess
@@ -103,7 +104,7 @@ def main():
     assert not wrong, f"version record: {wrong}"
     dpi = dpi_awareness(exe)
     assert dpi.get("dpiAwareness") == "PerMonitorV2", dpi
-    print(f"windows: {exe}: 64-bit Windows GUI program")
+    print(f"windows: {os.path.basename(exe)}: 64-bit Windows GUI program")
     print("windows:   icon group MAINICON, first of the file: "
           + ", ".join(f"{s}x{s} {b}-bit" for s, b in sizes))
     print(f"windows:   version record: file {file_version}, product {product_version}, "

@@ -4,7 +4,8 @@
 # the Qt and MinGW libraries it loads, Qt's plugins for it and the licences.
 #   windows.sh          builds the zip
 #   windows.sh --check  builds it, then runs it under Wine on a private headless X display
-#                       and checks what it shows against the Linux build
+#                       and checks what it shows against the Linux build (the screens it
+#                       takes go to build-windows/check/, or HELIORA_WINDOWS_SCREENS)
 # The program file's icon, version record and manifest are read back from it every time.
 # Qt for Windows is cross-built from the Debian source package of the Qt the Linux build
 # uses, with the MinGW-w64 compilers, into a cache folder outside the clone
@@ -113,5 +114,13 @@ source "$root/scripts/windows-package.sh"
 build_program
 package
 if ((check)); then
-  bash "$root/scripts/headless.sh" bash "$root/scripts/windows-check.sh" "$zip"
+  # The Linux program to compare with, built as for its Debian package.
+  bash "$root/scripts/install-deps.sh" headless >/dev/null
+  HELIORA_BUILD_DIR="$root/build-package" \
+    HELIORA_CMAKE_OPTIONS="-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHELIORA_BENCHMARKS=OFF" \
+    HELIORA_BUILD_TARGETS=heliora3d bash "$root/scripts/build.sh" >/dev/null
+  screens="${HELIORA_WINDOWS_SCREENS:-$build/check}"
+  bash "$root/scripts/headless.sh" bash "$root/scripts/windows-check.sh" "$zip" \
+    "$root/build-package/src/app/heliora3d" "$screens"
+  echo "windows: checked under Wine; the screens are in $screens"
 fi
