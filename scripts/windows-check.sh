@@ -159,3 +159,11 @@ timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after
 wait "$pid" || status=$?
 ((status == 0)) || fail "the program ended with status $status after Exit"
 echo "windows-check: Exit ended the program with status 0"
+
+# No settings kept: Qt's file dialog, which keeps its own in the registry on Windows, has
+# left none there.
+/usr/lib/wine/wineserver -w
+if grep -q '^\[Software\\\\QtProject\\\\OrganizationDefaults\\\\FileDialog\]' "$WINEPREFIX/user.reg"; then
+  fail "the save dialog left its settings in the registry"
+fi
+echo "windows-check: no settings left in the registry"
