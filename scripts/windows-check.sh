@@ -3,8 +3,9 @@
 # lets us see, against the Linux program on the same kind of display. Run by
 # scripts/windows.sh --check inside scripts/headless.sh (an X display with openbox).
 # Usage: windows-check.sh ZIP LINUX-PROGRAM SCREENS-FOLDER
-# Saves its screens in SCREENS-FOLDER: linux-first.png, first.png, saturn.png, menu.png,
-# save-dialog.png, and the screenshot the program saved, screenshot.jpg.
+# Saves its screens in SCREENS-FOLDER: linux-first.png, first.png, saturn.png, restored.png
+# (after being minimised), menu.png, save-dialog.png, and the screenshot the program saved,
+# screenshot.jpg.
 set -euo pipefail
 zip=$1
 linux_program=$2
@@ -87,10 +88,14 @@ echo "windows-check: Wine prefix made and the zip unpacked in $((SECONDS - start
 pid=$!
 window=$(main_window)
 import -window root "$screens/first.png"
-geometry=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
 read -r screen_size < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9x]*\) pixels.*/\1/p')
-[[ "$geometry" == "WIDTH=${screen_size%x*} HEIGHT=${screen_size#*x} " ]] ||
-  fail "the main window is not full screen ($geometry on $screen_size)"
+full_screen() {
+  local geometry
+  geometry=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
+  [[ "$geometry" == "WIDTH=${screen_size%x*} HEIGHT=${screen_size#*x} " ]] ||
+    fail "the main window is not full screen ($geometry on $screen_size)"
+}
+full_screen
 echo "windows-check: full screen, $screen_size"
 width=${screen_size%x*}
 compare_places "the globe" "$globe_pixels" "${screen_size}+0+0" 4 \
@@ -124,14 +129,46 @@ echo "windows-check: Saturn's button changed ${share} % of the globe's box"
 
 # The context menu, opened by the right button over the view, beside the pointer.
 height=${screen_size#*x}
-xdotool mousemove --sync $((width / 2)) $((height / 2)) click 3
-sleep 1
+open_menu() {
+  xdotool mousemove --sync $((width / 2)) $((height / 2)) click 3
+  sleep 1
+}
+open_menu
 import -window root "$screens/menu.png"
 share=$(changed_share "$screens/saturn.png" "$screens/menu.png" "150x150+$((width / 2 + 10))+$((height / 2 + 10))")
 echo "windows-check: the context menu covers ${share} % of the square beside the pointer"
 ((share > 50)) || fail "no context menu"
 
+# Minimised, the spinning globe is drawn no more (Qt's exposure says so; there is no X11
+# cover watch on Windows): the program's processor time nearly stops. Wine passes the
+# window manager's minimising on only to a window with a minimise button, which the full
+# screen window has not, so the window leaves full screen (Full screen, the menu's fourth
+# item) first, and goes back to it after.
+xdotool key --delay 150 Down Down Down Down Return
+sleep 2
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+ticks_in_two_seconds() {
+  local before
+  before=$(cpu_ticks)
+  sleep 2
+  echo $(($(cpu_ticks) - before))
+}
+shown=$(ticks_in_two_seconds)
+xdotool windowminimize --sync "$window"
+sleep 1
+minimised=$(ticks_in_two_seconds)
+xdotool windowactivate --sync "$window" 2>/dev/null
+sleep 1
+echo "windows-check: processor time in 2 s: $shown ticks shown in a window, $minimised minimised"
+((minimised * 5 < shown)) || fail "the program goes on drawing while minimised"
+open_menu
+xdotool key --delay 150 Down Down Down Down Return
+sleep 2
+import -window root "$screens/restored.png"
+full_screen
+
 # Screenshot: the save dialog (Qt's own), a typed path, and a JPEG of the view in the file.
+open_menu
 xdotool key --delay 150 Down Down Down Down Down Return
 sleep 3
 import -window root "$screens/save-dialog.png"
@@ -151,8 +188,7 @@ cp "$saved" "$screens/screenshot.jpg"
 echo "windows-check: the screenshot typed as $shot is a $shot_size JPEG"
 
 # Exit from the menu ends the program with status 0.
-xdotool mousemove --sync $((width / 2)) $((height / 2)) click 3
-sleep 1
+open_menu
 xdotool key --delay 150 Up Return
 status=0
 timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after Exit"
