@@ -32,10 +32,11 @@ qt="$cache/qt-$qt_version"
 mkdir -p "$cache"
 
 # apt run on a private list of source archives, the machine's own Debian archives with
-# deb-src in place of deb, so that the machine's own lists stay as they are.
+# deb-src in place of deb, with lists and caches of its own, so that the machine's own stay
+# as they are.
 private_apt() {
   local apt="$cache/apt"
-  mkdir -p "$apt/sources" "$apt/lists/partial"
+  mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache"
   if compgen -G "/etc/apt/sources.list.d/*.sources" >/dev/null; then
     sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/*.sources \
       >"$apt/sources/heliora-src.sources"
@@ -45,7 +46,8 @@ private_apt() {
       >"$apt/sources/heliora-src.list"
   fi
   apt-get -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/sources" \
-    -o Dir::State::Lists="$apt/lists" -o APT::Sandbox::User="$(id -un)" "$@"
+    -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" \
+    -o APT::Sandbox::User="$(id -un)" "$@"
 }
 
 # Qt's source as Debian ships it (its patches applied), in the cache.
@@ -110,6 +112,7 @@ build_qt() {
 }
 
 build_qt
+# shellcheck source=scripts/windows-package.sh
 source "$root/scripts/windows-package.sh"
 build_program
 package
