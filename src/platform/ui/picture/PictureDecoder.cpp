@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <algorithm>
 
+#include "ui/kernel/StartupTrace.h"
 #include "ui/picture/Picture.h"
 
 // One built-in picture as the decoder hands it out: waiting, being decoded, decoded, or
@@ -57,7 +58,9 @@ class TDecodedPicture : public TPictureSource,
 
   // Called without the mutex by the one thread that set the state to Decoding.
   QImage Decode() {
+    TraceStartup("decode begins", FPath);
     QImage picture = DecodePicture(FPath);
+    TraceStartup("decode ends", FPath);
     {
       const std::lock_guard lock(FDecoder.FMutex);
       State = DropWhenDecoded ? TState::Waiting : TState::Decoded;
