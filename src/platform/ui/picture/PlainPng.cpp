@@ -1,0 +1,100 @@
+#include "ui/picture/PlainPng.h"
+
+#include <libdeflate.h>
+#include <QColorSpace>
+#include <QtEndian>
+#include <cstring>
+#include <memory>
+
+#include "ui/picture/PngFilters.h"
+
+namespace {
+
+// Larger pictures are left to Qt's reader, which has its own limits.
+constexpr quint32 kMaxSide = 16384;
+
+struct THeader {
+  int Width = 0;
+  int Height = 0;
+  int Channels = 0;
+};
+
+// Width, height and channels from IHDR's 13 bytes; none for a form read elsewhere.
+THeader ReadHeader(const char* data) {
+  const auto width = qFromBigEndian<quint32>(data);
+  const auto height = qFromBigEndian<quint32>(data + 4);
+  const auto depth = quint8(data[8]), colourType = quint8(data[9]);
+  const bool plain = data[10] == 0 && data[11] == 0 && data[12] == 0;
+  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || depth != 8 || !plain) {
+    return {};
+  }
+  if (colourType != 2 && colourType != 6) return {};
+  return {int(width), int(height), colourType == 6 ? 4 : 3};
+}
+
+// The picture's header, whether it is marked sRGB, and its compressed data, the IDAT
+// chunks joined; false for another form or a chunk that runs past the end. A gAMA chunk
+// without sRGB gives Qt's reader a colour space of its own: such a picture is left to it.
+bool ReadChunks(const QByteArray& bytes, THeader& header, bool& srgb, QByteArray& data) {
+  bool gamma = false;
+  static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 8 || std::memcmp(bytes.constData(), kSignature, 8) != 0) return false;
+  for (qsizetype at = 8; at + 12 <= bytes.size();) {
+    const auto length = qsizetype(qFromBigEndian<quint32>(bytes.constData() + at));
+    const QByteArrayView type(bytes.constData() + at + 4, 4);
+    const char* body = bytes.constData() + at + 8;
+    if (length > bytes.size() - at - 12) return false;
+    if (type == "IHDR" && length == 13) {
+      header = ReadHeader(body);
+    } else if (type == "IDAT") {
+      data.append(body, length);
+    } else if (type == "IEND") {
+      return header.Width > 0 && !data.isEmpty() && (srgb || !gamma);
+    } else if (type == "sRGB") {
+      srgb = true;
+    } else if (type == "gAMA") {
+      gamma = true;
+    } else {
+      return false;
+    }
+    at += 12 + length;
+  }
+  return false;
+}
+
+}  // namespace
+
+QImage DecodePlainPng(const QByteArray& bytes) {
+  THeader header;
+  bool srgb = false;
+  QByteArray compressed;
+  compressed.reserve(bytes.size());
+  if (!ReadChunks(bytes, header, srgb, compressed)) return {};
+  const std::size_t rowBytes = std::size_t(header.Width) * std::size_t(header.Channels);
+  const std::size_t size = (rowBytes + 1) * std::size_t(header.Height);
+  const std::unique_ptr<quint8[]> filtered(new quint8[size]);
+  const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  std::size_t inflated = 0;
+  if (!inflater ||
+      libdeflate_zlib_decompress(inflater.get(), compressed.constData(),
+                                 std::size_t(compressed.size()), filtered.get(), size,
+                                 &inflated) != LIBDEFLATE_SUCCESS ||
+      inflated != size) {
+    return {};
+  }
+  compressed = {};
+  QImage picture(header.Width, header.Height,
+                 header.Channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+  if (picture.isNull()) return {};
+  for (int y = 0; y < header.Height; ++y) {
+    const quint8* line = filtered.get() + std::size_t(y) * (rowBytes + 1);
+    const quint8* above = y > 0 ? picture.constScanLine(y - 1) : nullptr;
+    if (!Unfilter(line[0], line + 1, above, picture.scanLine(y), rowBytes, header.Channels)) {
+      return {};
+    }
+  }
+  picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  if (srgb) picture.setColorSpace(QColorSpace::SRgb);
+  return picture;
+}
