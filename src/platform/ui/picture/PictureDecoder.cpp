@@ -125,7 +125,7 @@ void TPictureDecoder::StartAhead() {
 
 bool TPictureDecoder::IsBusy() const {
   const std::lock_guard lock(FMutex);
-  return FHurried.Running || FAhead.Running;
+  return FHurried.Running > 0 || FAhead.Running > 0;
 }
 
 void TPictureDecoder::Stop() {
@@ -136,8 +136,8 @@ void TPictureDecoder::Stop() {
     FAhead.Queue.clear();
   }
   for (TWorker* worker : {&FHurried, &FAhead}) {
-    if (worker->Thread) worker->Thread->wait();
-    worker->Thread.reset();
+    for (const auto& thread : worker->Threads) thread->wait();
+    worker->Threads.clear();
   }
   const std::lock_guard lock(FMutex);
   FStopping = false;
@@ -150,18 +150,19 @@ void TPictureDecoder::Enqueue(const std::shared_ptr<TDecodedPicture>& picture, T
   if (queue == TQueue::Hurried || FAheadStarted) StartWorker(queue);
 }
 
-// With the mutex held. A worker that has ended is joined before the next one starts.
+// With the mutex held. Threads that have ended are joined when the next one starts.
 void TPictureDecoder::StartWorker(TQueue queue) {
   TWorker& worker = WorkerOf(queue);
-  if (worker.Running || FStopping) return;
-  if (worker.Thread) worker.Thread->wait();
-  worker.Running = true;
-  worker.Thread.reset(QThread::create([this, queue] { Work(queue); }));
-  worker.Thread->setObjectName(queue == TQueue::Hurried ? "picture decoder" : "pictures ahead");
+  if (worker.Running >= worker.Most || FStopping) return;
+  std::erase_if(worker.Threads, [](const auto& thread) { return thread->wait(QDeadlineTimer(0)); });
+  ++worker.Running;
+  QThread* thread = QThread::create([this, queue] { Work(queue); });
+  worker.Threads.emplace_back(thread);
+  thread->setObjectName(queue == TQueue::Hurried ? "picture decoder" : "pictures ahead");
   // Not idle priority: a thread that waits for a picture (or for the worker's end) would
   // wait as long as anything else keeps the processors busy, and a thread cannot leave
   // idle priority again without privileges.
-  worker.Thread->start(queue == TQueue::Hurried ? QThread::NormalPriority : QThread::LowPriority);
+  thread->start(queue == TQueue::Hurried ? QThread::NormalPriority : QThread::LowPriority);
 }
 
 void TPictureDecoder::Work(TQueue queue) {
@@ -172,7 +173,7 @@ void TPictureDecoder::Work(TQueue queue) {
       const std::lock_guard lock(FMutex);
       job = NextJob(worker);
       if (!job) {
-        worker.Running = false;
+        --worker.Running;
         return;
       }
       job->State = TDecodedPicture::TState::Decoding;
