@@ -2,7 +2,9 @@
 
 #include <libdeflate.h>
 #include <QColorSpace>
+#include <QRgb>
 #include <QtEndian>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -62,6 +64,35 @@ bool ReadChunks(const QByteArray& bytes, THeader& header, bool& srgb, QByteArray
   return false;
 }
 
+// RGBA bytes made premultiplied ARGB32 in place, as Qt converts them (qPremultiply).
+void ToPremultipliedArgb(quint8* row, int width) {
+  for (int x = 0; x < width; ++x) {
+    quint8* bytes = row + 4 * x;
+    const QRgb argb = qRgba(bytes[0], bytes[1], bytes[2], bytes[3]);
+    const QRgb premultiplied = qAlpha(argb) == 255 ? argb : qPremultiply(argb);
+    std::memcpy(bytes, &premultiplied, 4);
+  }
+}
+
+// Each filtered row (its filter byte, then its bytes) unfiltered into the place of the
+// picture's row, which lies before it: rows are read ahead of where they are written, and
+// the row above is already in place. Four-channel rows become premultiplied ARGB32 once
+// the row below no longer needs them.
+bool UnfilterInPlace(quint8* data, const THeader& header) {
+  const std::size_t rowBytes = std::size_t(header.Width) * std::size_t(header.Channels);
+  for (int y = 0; y < header.Height; ++y) {
+    const quint8* line = data + std::size_t(y) * (rowBytes + 1);
+    quint8* row = data + std::size_t(y) * rowBytes;
+    const quint8* above = y > 0 ? row - rowBytes : nullptr;
+    if (!Unfilter(line[0], line + 1, above, row, rowBytes, header.Channels)) return false;
+    if (header.Channels == 4 && above) ToPremultipliedArgb(row - rowBytes, header.Width);
+  }
+  if (header.Channels == 4) {
+    ToPremultipliedArgb(data + std::size_t(header.Height - 1) * rowBytes, header.Width);
+  }
+  return true;
+}
+
 }  // namespace
 
 QImage DecodePlainPng(const QByteArray& bytes) {
@@ -72,29 +103,32 @@ QImage DecodePlainPng(const QByteArray& bytes) {
   if (!ReadChunks(bytes, header, srgb, compressed)) return {};
   const std::size_t rowBytes = std::size_t(header.Width) * std::size_t(header.Channels);
   const std::size_t size = (rowBytes + 1) * std::size_t(header.Height);
-  const std::unique_ptr<quint8[]> filtered(new quint8[size]);
+  // The picture is made where its data is inflated: no second large block of fresh memory.
+  std::unique_ptr<quint8, void (*)(void*)> pixels(static_cast<quint8*>(std::malloc(size)),
+                                                  std::free);
   const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   std::size_t inflated = 0;
-  if (!inflater ||
+  if (!pixels || !inflater ||
       libdeflate_zlib_decompress(inflater.get(), compressed.constData(),
-                                 std::size_t(compressed.size()), filtered.get(), size,
+                                 std::size_t(compressed.size()), pixels.get(), size,
                                  &inflated) != LIBDEFLATE_SUCCESS ||
       inflated != size) {
     return {};
   }
   compressed = {};
-  QImage picture(header.Width, header.Height,
-                 header.Channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-  if (picture.isNull()) return {};
-  for (int y = 0; y < header.Height; ++y) {
-    const quint8* line = filtered.get() + std::size_t(y) * (rowBytes + 1);
-    const quint8* above = y > 0 ? picture.constScanLine(y - 1) : nullptr;
-    if (!Unfilter(line[0], line + 1, above, picture.scanLine(y), rowBytes, header.Channels)) {
-      return {};
-    }
+  if (!UnfilterInPlace(pixels.get(), header)) return {};
+  QImage picture;
+  if (header.Channels == 4) {
+    // Owned by the picture from here on.
+    picture = QImage(pixels.get(), header.Width, header.Height, qsizetype(rowBytes),
+                     QImage::Format_ARGB32_Premultiplied, std::free, pixels.get());
+    pixels.release();
+  } else {
+    picture = QImage(pixels.get(), header.Width, header.Height, qsizetype(rowBytes),
+                     QImage::Format_RGB888)
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
-  picture.convertTo(QImage::Format_ARGB32_Premultiplied);
   if (srgb) picture.setColorSpace(QColorSpace::SRgb);
   return picture;
 }

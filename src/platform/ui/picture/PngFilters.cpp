@@ -78,7 +78,7 @@ bool Unfilter(quint8 filter, const quint8* in, const quint8* above, quint8* out,
               int bpp) {
   if (filter > 4) return false;
   if (filter == 0 || (filter == 2 && !above)) {
-    std::memcpy(out, in, bytes);
+    std::memmove(out, in, bytes);
     return true;
   }
   if (filter == 2) {
