@@ -126,7 +126,6 @@ QRect TViewport3D::DrawFrame() {
       renderer->SetBackground(FBackground);
       FBackgroundChanged = false;
     }
-    if (FFramesDrawn == 0) TraceStartup("background uploaded");
     area = renderer->UpdateFrame(FScene, FCamera, FColor, DevicePixelSize(), FFrame);
     DoneCurrent();
     if (FFramesDrawn == 0) TraceStartup("frame drawn");
