@@ -12,7 +12,8 @@
 // With "trace", the viewer and the bare floor are started with HELIORA_TRACE_STARTUP set
 // and write the steps of their start ("startup <steady clock, ns> <step>"); each step's
 // median time since the process's start is printed, in the order of the viewer's steps.
-// Usage: launch_bench [trace] [runs, default 7]; run it under a screen
+// With "--earlier PROGRAM", another build of the traced viewer is timed in the same rounds.
+// Usage: launch_bench [trace] [runs, default 7] [--earlier PROGRAM]; run it under a screen
 // (scripts/headless.sh).
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -119,28 +120,44 @@ void PrintSteps(const TSteps& viewer, const TSteps& bare, int runs) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const bool trace = argc > 1 && QByteArray(argv[1]) == "trace";
-  const int runsArgument = trace ? 2 : 1;
-  const int runs = argc > runsArgument ? std::max(1, atoi(argv[runsArgument])) : 7;
+  QStringList arguments = app.arguments().mid(1);
+  // Another build of the traced viewer (an earlier one, say), timed in the same rounds.
+  QString earlier;
+  if (const qsizetype at = arguments.indexOf("--earlier"); at >= 0 && at + 1 < arguments.size()) {
+    earlier = arguments.takeAt(at + 1);
+    arguments.removeAt(at);
+  }
+  const bool trace = !arguments.isEmpty() && arguments.first() == "trace";
+  if (trace) arguments.removeFirst();
+  const int runs = arguments.isEmpty() ? 7 : std::max(1, arguments.first().toInt());
   const QString program = QStringLiteral(HELIORA_PROGRAM);
   const QString floor = QStringLiteral(FLOOR_PROGRAM);
   const QStringList bare{QStringLiteral("bare")};
   Launch(floor, bare);
   if (!trace) Launch(floor);
   Launch(program);
-  std::vector<double> programMs, floorMs, bareMs, floorKib;
+  if (!earlier.isEmpty()) Launch(earlier);
+  std::vector<double> programMs, floorMs, bareMs, floorKib, earlierMs;
   TSteps programSteps, bareSteps;
   for (int run = 0; run < runs; ++run) {
     const TLaunch b = Launch(floor, bare, trace ? &bareSteps : nullptr);
     const TLaunch f = trace ? TLaunch() : Launch(floor);
     const TLaunch p = Launch(program, {}, trace ? &programSteps : nullptr);
+    const TLaunch e = earlier.isEmpty() ? TLaunch() : Launch(earlier);
     bareMs.push_back(b.Ms);
     floorMs.push_back(f.Ms);
     floorKib.push_back(f.PeakKib);
     programMs.push_back(p.Ms);
-    std::printf("run %d: bare %.0f ms, floor %.0f ms, viewer %.0f ms\n", run + 1, b.Ms, f.Ms, p.Ms);
+    earlierMs.push_back(e.Ms);
+    std::printf("run %d: bare %.0f ms, floor %.0f ms, viewer %.0f ms, earlier build %.0f ms\n",
+                run + 1, b.Ms, f.Ms, p.Ms, e.Ms);
   }
   const double p = Median(programMs), f = Median(floorMs), b = Median(bareMs);
+  if (!earlier.isEmpty()) {
+    const double e = Median(earlierMs);
+    std::printf("earlier build %.1f ms (%.2fx the bare window), this build %.1f ms (%.2fx)\n", e,
+                e / b, p, p / b);
+  }
   if (trace) {
     PrintSteps(programSteps, bareSteps, runs);
     std::printf("\nviewer %.1f ms, bare %.1f ms: %.2fx\n", p, b, p / b);
