@@ -3,8 +3,9 @@
 # Safe to run any number of times. Usage: install-deps.sh [what...], where each "what" is
 #   build     compiling and running the viewer (always included)
 #   headless  running the viewer without a display (Xvfb, a window manager, a screen grab)
-#   test      the tests (headless, the AppStream validator, and the accessibility bus with
-#             its Python client, which read the program as a screen reader does)
+#   test      the tests (headless, zlib's headers for checking the pictures' PNG chunks
+#             independently of the baker, the AppStream validator, and the accessibility bus
+#             with its Python client, which read the program as a screen reader does)
 #   bench     the benchmarks (headless, and Google Benchmark)
 #   package   making the Debian package (Debian's package tools)
 #   package-check  checking the Debian package and trying it as a user would (headless,
@@ -30,7 +31,7 @@ for what in "$@"; do
   case "$what" in
     build) ;;
     headless) packages+=("${headless[@]}") ;;
-    test) packages+=("${headless[@]}" appstream dbus at-spi2-core python3-pyatspi) ;;
+    test) packages+=("${headless[@]}" zlib1g-dev appstream dbus at-spi2-core python3-pyatspi) ;;
     bench) packages+=("${headless[@]}" libbenchmark-dev xdotool) ;;
     package) packages+=("${package[@]}") ;;
     package-check) packages+=("${headless[@]}" "${package_check[@]}") ;;
