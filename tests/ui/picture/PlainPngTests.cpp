@@ -93,11 +93,11 @@ QImage Noise(int width, int height, QImage::Format format) {
 
 const TChunks kSrgb{{"sRGB", QByteArray(1, '\0')}, {"gAMA", QByteArray("\0\0\xb1\x8f", 4)}};
 
-void CompareWithQt(const QByteArray& png) {
+void CompareWithQt(const QByteArray& png, int threads) {
   QImage expected = QImage::fromData(png, "PNG");
   QVERIFY(!expected.isNull());
   expected.convertTo(QImage::Format_ARGB32_Premultiplied);
-  const QImage decoded = DecodePlainPng(png);
+  const QImage decoded = DecodePlainPng(png, threads);
   QCOMPARE(decoded.format(), expected.format());
   QCOMPARE(decoded.colorSpace(), expected.colorSpace());
   QCOMPARE(decoded, expected);
@@ -109,26 +109,35 @@ class PlainPngTests : public QObject {
   Q_OBJECT
 
  private slots:
-  // Every filter, alone or mixed row by row, in RGBA and RGB, at widths down to one pixel:
-  // the pixels and colour space that Qt's reader gives.
+  // Every filter, alone or mixed row by row, in RGBA and RGB, at widths down to one pixel,
+  // on one thread and in stretches side by side: the pixels and colour space that Qt's
+  // reader gives.
   void decodesAsQtsReader_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("filter");  // 5: each row's filter its row number modulo 5
     QTest::addColumn<bool>("alpha");
+    QTest::addColumn<int>("threads");
     for (const bool alpha : {true, false}) {
+      const char* form = alpha ? "RGBA" : "RGB";
       for (int filter = 0; filter <= 5; ++filter) {
-        QTest::addRow("%s filter %d", alpha ? "RGBA" : "RGB", filter) << 37 << filter << alpha;
+        QTest::addRow("%s filter %d", form, filter) << 37 << filter << alpha << 1;
       }
-      QTest::addRow("%s one pixel wide", alpha ? "RGBA" : "RGB") << 1 << 5 << alpha;
+      QTest::addRow("%s one pixel wide", form) << 1 << 5 << alpha << 1;
+      QTest::addRow("%s mixed, 3 threads", form) << 37 << 5 << alpha << 3;
+      QTest::addRow("%s mixed, more threads than rows", form) << 37 << 5 << alpha << 40;
+      QTest::addRow("%s Paeth only, 3 threads", form) << 37 << 4 << alpha << 3;
+      QTest::addRow("%s taller than wide, 3 threads", form) << 1 << 5 << alpha << 3;
     }
   }
   void decodesAsQtsReader() {
     QFETCH(int, width);
     QFETCH(int, filter);
     QFETCH(bool, alpha);
+    QFETCH(int, threads);
     const QImage noise = Noise(width, 23, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     const auto filterOf = [filter](int row) { return filter == 5 ? row % 5 : filter; };
-    CompareWithQt(Png(Header(width, 23, 8, alpha ? 6 : 2), kSrgb, Compressed(noise, filterOf)));
+    CompareWithQt(Png(Header(width, 23, 8, alpha ? 6 : 2), kSrgb, Compressed(noise, filterOf)),
+                  threads);
   }
 
   // What is not the built-in pictures' form is left to Qt's reader, which reads it.
@@ -172,7 +181,7 @@ class PlainPngTests : public QObject {
   }
 
   // The program's own pictures, every one: the pixels Qt's reader gives, decoded the fast
-  // way (none is left to Qt).
+  // way (none is left to Qt), on one thread and on several.
   void everyBuiltInPictureDecodesAsQtsReader() {
     int pictures = 0;
     for (QDirIterator it(":/heliora", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
@@ -180,9 +189,11 @@ class PlainPngTests : public QObject {
       const QString path = it.next();
       QImage expected(path);
       expected.convertTo(QImage::Format_ARGB32_Premultiplied);
-      const QImage decoded = DecodePicture(path);
-      QVERIFY2(decoded == expected && decoded.colorSpace() == expected.colorSpace(),
-               qPrintable(path));
+      for (const int threads : {1, 4}) {
+        const QImage decoded = DecodePicture(path, threads);
+        QVERIFY2(decoded == expected && decoded.colorSpace() == expected.colorSpace(),
+                 qPrintable(path));
+      }
       QFile file(path);
       QVERIFY(file.open(QIODevice::ReadOnly));
       QVERIFY2(!DecodePlainPng(file.readAll()).isNull(), qPrintable(path));

@@ -21,8 +21,8 @@ QByteArray BytesAt(const QString& path) {
 
 }  // namespace
 
-QImage DecodePicture(const QString& path) {
-  QImage picture = DecodePlainPng(BytesAt(path));
+QImage DecodePicture(const QString& path, int threads) {
+  QImage picture = DecodePlainPng(BytesAt(path), threads);
   if (!picture.isNull()) return picture;
   QImageReader reader(path);
   picture = reader.read();

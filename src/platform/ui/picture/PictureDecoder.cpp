@@ -7,6 +7,14 @@
 #include "ui/kernel/StartupTrace.h"
 #include "ui/picture/Picture.h"
 
+namespace {
+
+// The threads a picture that somebody waits for is decoded on: beyond four a large picture
+// decodes no sooner, since one thread inflates it all.
+int WaitedForThreads() { return std::min(QThread::idealThreadCount(), 4); }
+
+}  // namespace
+
 // One built-in picture as the decoder hands it out: waiting, being decoded, decoded, or
 // released again after its upload. All state is guarded by the decoder's mutex.
 class TDecodedPicture : public TPictureSource,
@@ -31,7 +39,7 @@ class TDecodedPicture : public TPictureSource,
     if (State == TState::Decoded) return Decoded;
     State = TState::Decoding;
     lock.unlock();
-    return Decode();
+    return Decode(WaitedForThreads());
   }
 
   // A picture already handed out is not hurried again: released after its upload, it is
@@ -56,10 +64,11 @@ class TDecodedPicture : public TPictureSource,
     Hurried = false;
   }
 
-  // Called without the mutex by the one thread that set the state to Decoding.
-  QImage Decode() {
+  // Called without the mutex by the one thread that set the state to Decoding; on more
+  // threads than this one for a picture that somebody waits for.
+  QImage Decode(int threads) {
     TraceStartup("decode begins", FPath);
-    QImage picture = DecodePicture(FPath);
+    QImage picture = DecodePicture(FPath, threads);
     TraceStartup("decode ends", FPath);
     {
       const std::lock_guard lock(FDecoder.FMutex);
@@ -178,7 +187,7 @@ void TPictureDecoder::Work(TQueue queue) {
       }
       job->State = TDecodedPicture::TState::Decoding;
     }
-    job->Decode();
+    job->Decode(queue == TQueue::Hurried ? WaitedForThreads() : 1);
     emit PictureDecoded();
   }
 }

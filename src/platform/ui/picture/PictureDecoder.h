@@ -16,7 +16,7 @@ class TDecodedPicture;
 // Decodes built-in pictures away from the user-interface thread, so that the thread
 // finds them decoded when it needs them. Two kinds of work:
 // - pictures hurried (wanted for a coming frame) are decoded at once, at normal priority,
-//   two at a time (the first frame wants two large pictures);
+//   two at a time (the first frame wants two large pictures), each on several threads;
 // - every other picture is decoded ahead, once StartAhead has been called (after the
 //   first frame), largest first, one at a time at low priority.
 // A picture asked for before it is ready costs only what is left of its decoding: one

@@ -4,9 +4,12 @@
 #include <QColorSpace>
 #include <QRgb>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "ui/picture/PngFilters.h"
 
@@ -74,28 +77,72 @@ void ToPremultipliedArgb(quint8* row, int width) {
   }
 }
 
-// Each filtered row (its filter byte, then its bytes) unfiltered into the place of the
-// picture's row, which lies before it: rows are read ahead of where they are written, and
-// the row above is already in place. Four-channel rows become premultiplied ARGB32 once
+// Rows [first, end) unfiltered into the picture's rows, which lie before their filtered
+// bytes (a filter byte, then the row's bytes): each row is read ahead of where it is
+// written, and the row above is already in place. The first row is read as having none
+// above (its filter needs none, or it is the picture's first); the last row's filtered
+// bytes are read from last, when given. Four-channel rows become premultiplied ARGB32 once
 // the row below no longer needs them.
-bool UnfilterInPlace(quint8* data, const THeader& header) {
+bool UnfilterRows(quint8* data, const THeader& header, int first, int end, const quint8* last) {
   const std::size_t rowBytes = std::size_t(header.Width) * std::size_t(header.Channels);
-  for (int y = 0; y < header.Height; ++y) {
-    const quint8* line = data + std::size_t(y) * (rowBytes + 1);
+  for (int y = first; y < end; ++y) {
+    const quint8* line = last && y == end - 1 ? last : data + std::size_t(y) * (rowBytes + 1);
     quint8* row = data + std::size_t(y) * rowBytes;
-    const quint8* above = y > 0 ? row - rowBytes : nullptr;
+    const quint8* above = y > first ? row - rowBytes : nullptr;
     if (!Unfilter(line[0], line + 1, above, row, rowBytes, header.Channels)) return false;
     if (header.Channels == 4 && above) ToPremultipliedArgb(row - rowBytes, header.Width);
   }
   if (header.Channels == 4) {
-    ToPremultipliedArgb(data + std::size_t(header.Height - 1) * rowBytes, header.Width);
+    ToPremultipliedArgb(data + std::size_t(end - 1) * rowBytes, header.Width);
   }
   return true;
 }
 
+// Where the picture is cut into as many stretches as threads: rows filtered with none or
+// sub need no row above, so a stretch can begin at one. Only for pictures no taller than
+// their rows' bytes, where a stretch's first row lies over the filtered bytes of just one
+// row of the stretch before. The stretches' first rows, then the picture's height.
+std::vector<int> StretchStarts(const quint8* data, const THeader& header, int threads) {
+  const std::size_t rowBytes = std::size_t(header.Width) * std::size_t(header.Channels);
+  std::vector<int> starts{0};
+  const bool cut = threads > 1 && std::size_t(header.Height) <= rowBytes;
+  for (int part = 1; cut && part < threads; ++part) {
+    int y = std::max(starts.back() + 1, int(qint64(header.Height) * part / threads));
+    while (y < header.Height && data[std::size_t(y) * (rowBytes + 1)] > 1) ++y;
+    if (y >= header.Height) break;
+    starts.push_back(y);
+  }
+  starts.push_back(header.Height);
+  return starts;
+}
+
+// The rows unfiltered in place, in stretches side by side on as many threads. A stretch's
+// first row is written over the last filtered row of the stretch before, which is kept
+// aside first.
+bool UnfilterInPlace(quint8* data, const THeader& header, int threads) {
+  const std::size_t lineBytes = std::size_t(header.Width) * std::size_t(header.Channels) + 1;
+  const std::vector<int> starts = StretchStarts(data, header, threads);
+  const std::size_t stretches = starts.size() - 1;
+  std::vector<std::vector<quint8>> kept(stretches);
+  for (std::size_t s = 0; s + 1 < stretches; ++s) {
+    const quint8* line = data + std::size_t(starts[s + 1] - 1) * lineBytes;
+    kept[s].assign(line, line + lineBytes);
+  }
+  std::vector<char> done(stretches, 0);
+  const auto unfilter = [&](std::size_t s) {
+    done[s] = UnfilterRows(data, header, starts[s], starts[s + 1],
+                           kept[s].empty() ? nullptr : kept[s].data());
+  };
+  std::vector<std::thread> workers;
+  for (std::size_t s = 1; s < stretches; ++s) workers.emplace_back(unfilter, s);
+  unfilter(0);
+  for (std::thread& worker : workers) worker.join();
+  return std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; });
+}
+
 }  // namespace
 
-QImage DecodePlainPng(const QByteArray& bytes) {
+QImage DecodePlainPng(const QByteArray& bytes, int threads) {
   THeader header;
   bool srgb = false;
   QByteArray compressed;
@@ -117,7 +164,7 @@ QImage DecodePlainPng(const QByteArray& bytes) {
     return {};
   }
   compressed = {};
-  if (!UnfilterInPlace(pixels.get(), header)) return {};
+  if (!UnfilterInPlace(pixels.get(), header, threads)) return {};
   QImage picture;
   if (header.Channels == 4) {
     // Owned by the picture from here on.
