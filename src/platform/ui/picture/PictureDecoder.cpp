@@ -9,9 +9,10 @@
 
 namespace {
 
-// The threads a picture that somebody waits for is decoded on: beyond four a large picture
-// decodes no sooner, since one thread inflates it all.
-int WaitedForThreads() { return std::min(QThread::idealThreadCount(), 4); }
+// The threads a picture that somebody waits for is decoded on: one processor is left to
+// the thread that waits (and its window), and beyond four a large picture decodes no
+// sooner, since one thread inflates it all.
+int WaitedForThreads() { return std::clamp(QThread::idealThreadCount() - 1, 1, 4); }
 
 }  // namespace
 
