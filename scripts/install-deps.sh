@@ -11,6 +11,9 @@
 #   package-check  checking the Debian package and trying it as a user would (headless,
 #             lintian, the desktop entry and AppStream validators, a window closer, and
 #             GLib's launcher of desktop entries)
+#   windows   the Windows build and its check under Wine (the MinGW-w64 compilers, Wine,
+#             Debian's tools for source packages and program resources, zip, Python,
+#             headless and a window driver)
 # Without apt-get and dpkg it lists the packages and goes on, so that a machine which has
 # them installed another way still builds.
 set -euo pipefail
@@ -24,6 +27,7 @@ build=(
 )
 headless=(xvfb xauth openbox x11-utils imagemagick)
 package=(dpkg-dev)
+windows=(g++-mingw-w64-x86-64-posix wine64 icoutils dpkg-dev xz-utils zip unzip perl python3 xdotool)
 package_check=(lintian desktop-file-utils appstream wmctrl libglib2.0-bin)
 
 packages=("${build[@]}")
@@ -35,6 +39,7 @@ for what in "$@"; do
     bench) packages+=("${headless[@]}" libbenchmark-dev xdotool) ;;
     package) packages+=("${package[@]}") ;;
     package-check) packages+=("${headless[@]}" "${package_check[@]}") ;;
+    windows) packages+=("${headless[@]}" "${windows[@]}") ;;
     *) echo "install-deps: unknown set '$what'" >&2; exit 2 ;;
   esac
 done
