@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QResource>
 
+#ifdef HELIORA_LIBDEFLATE
 #include "ui/picture/PlainPng.h"
 
 namespace {
@@ -20,12 +21,16 @@ QByteArray BytesAt(const QString& path) {
 }
 
 }  // namespace
+#endif
 
 QImage DecodePicture(const QString& path, int threads) {
-  QImage picture = DecodePlainPng(BytesAt(path), threads);
-  if (!picture.isNull()) return picture;
+#ifdef HELIORA_LIBDEFLATE
+  if (QImage picture = DecodePlainPng(BytesAt(path), threads); !picture.isNull()) return picture;
+#else
+  Q_UNUSED(threads);
+#endif
   QImageReader reader(path);
-  picture = reader.read();
+  QImage picture = reader.read();
   // In place where Qt can, so a large picture is not held twice.
   picture.convertTo(QImage::Format_ARGB32_Premultiplied);
   return picture;
