@@ -18,10 +18,20 @@ std::unique_ptr<QOpenGLFramebufferObject> NewColorTarget(QSize size) {
 }  // namespace
 
 void TViewRenderer::SetBackground(const TPictureHandle& picture) {
-  UploadTexture(FBackground, picture.Picture());
-  picture.Release();
+  FNewBackground = picture;
+  FBackgroundNew = true;
   FStretched.reset();
   FWholeStale = true;
+}
+
+// After the scene's own pictures (see ComposeArea's callers): a background still being
+// decoded is waited for last, once everything else of the frame is ready.
+void TViewRenderer::UploadNewBackground() {
+  if (!FBackgroundNew) return;
+  FBackgroundNew = false;
+  UploadTexture(FBackground, FNewBackground.Picture());
+  FNewBackground.Release();
+  FNewBackground = {};
 }
 
 GLuint TViewRenderer::StretchedBackground(QSize size) {
@@ -80,7 +90,7 @@ void TViewRenderer::SetEdges(TEdgeSmoothing edges) {
 // Which way this frame's edges are smoothed (see SetEdges); a banded frame has its band
 // made.
 TEdgeSmoothing TViewRenderer::EdgesFor(const TScene3D& scene, const TCamera* camera,
-                                      TAlphaColor color, QSize size) {
+                                       TAlphaColor color, QSize size) {
   // One sample draws straight over the background: only for a view cleared to transparent.
   if (FEdges == TEdgeSmoothing::FourSamples || (color >> 24) != 0) {
     return TEdgeSmoothing::FourSamples;
@@ -125,6 +135,7 @@ void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlp
 // Leaves the framebuffer that holds the area bound.
 void TViewRenderer::ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                                 QRect area, QSize size, TEdgeSmoothing edges) {
+  UploadNewBackground();
   const GLuint background = FBackground ? StretchedBackground(size) : 0;
   const QRect framebufferArea(area.left(), size.height() - area.bottom() - 1, area.width(),
                               area.height());
@@ -136,9 +147,8 @@ void TViewRenderer::ComposeArea(const TScene3D& scene, const TCamera* camera, TA
     const QRect& r = framebufferArea;
     if (background) {
       GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FStretched->handle());
-      GL()->glBlitFramebuffer(r.left(), r.top(), r.right() + 1, r.bottom() + 1, r.left(),
-                              r.top(), r.right() + 1, r.bottom() + 1, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
+      GL()->glBlitFramebuffer(r.left(), r.top(), r.right() + 1, r.bottom() + 1, r.left(), r.top(),
+                              r.right() + 1, r.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FSingleTarget.Handle());
     }
     GL()->glScissor(r.x(), r.y(), r.width(), r.height());

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "render/ViewRenderer.h"
+#include "ui/kernel/StartupTrace.h"
 #include "ui/view/OpenGLDriver.h"
 #include "ui/view/ViewSurface.h"
 
@@ -62,6 +63,7 @@ void TViewContext::OpenOffscreen() {
     FContext.reset();
     return;
   }
+  TraceStartup("context made");
   connect(FContext.get(), &QOpenGLContext::aboutToBeDestroyed, this, &TViewContext::ReleaseRenderer,
           Qt::UniqueConnection);
   const bool hasOpenGL33 = HasOpenGL33(*FContext);
@@ -96,6 +98,7 @@ bool TViewContext::MakeRenderer() {
     FMissingOpenGL.Report(*this, QStringLiteral("an OpenGL 3.3 that fails to build its shaders"));
     return false;
   }
+  TraceStartup("renderer made");
   FRenderer = std::move(renderer);
   emit RendererMade();
   return true;
