@@ -23,6 +23,8 @@ using TSteps = std::function<void()>;
 
 // A quiet spell this long means the view has drawn what it was asked for.
 constexpr int kSettleMs = 300;
+// How long a loaded machine's window manager may take to minimise or restore the window.
+constexpr int kPatienceMs = 30000;
 
 // The windows of the running test class.
 TProgramWindows* GWindows = nullptr;
@@ -198,7 +200,7 @@ class ShownFrameTests : public QObject {
     cover.setGeometry(Form2->screen()->geometry());
     if (minimised) {
       Form2->setWindowState(states | Qt::WindowMinimized);
-      QTRY_VERIFY(!MainWindow().isExposed());
+      QTRY_VERIFY_WITH_TIMEOUT(!MainWindow().isExposed(), kPatienceMs);
     } else {
       cover.show();
       QVERIFY(QTest::qWaitForWindowExposed(&cover));
@@ -215,7 +217,7 @@ class ShownFrameTests : public QObject {
 
     if (minimised) {
       Form2->setWindowState(states);
-      QTRY_VERIFY(MainWindow().isExposed());
+      QTRY_VERIFY_WITH_TIMEOUT(MainWindow().isExposed(), kPatienceMs);
     } else {
       cover.hide();
     }
