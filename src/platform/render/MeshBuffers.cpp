@@ -53,8 +53,9 @@ TMeshBuffers::TMeshBuffers(const TMeshData& mesh, TWinding winding)
   SetAttribute(gl, 2, 2, offsetof(TMeshVertex, TexCoord));
 }
 
-void TMeshBuffers::Draw() {
+void TMeshBuffers::Draw(int indexCount) {
   QOpenGLVertexArrayObject::Binder binder(&FVertexArray);
-  QOpenGLContext::currentContext()->extraFunctions()->glDrawElements(GL_TRIANGLES, FIndexCount,
-                                                                     GL_UNSIGNED_INT, nullptr);
+  QOpenGLContext::currentContext()->extraFunctions()->glDrawElements(
+      GL_TRIANGLES, indexCount < 0 ? FIndexCount : std::min(indexCount, FIndexCount),
+      GL_UNSIGNED_INT, nullptr);
 }

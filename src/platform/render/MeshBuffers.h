@@ -18,8 +18,9 @@ class TMeshBuffers {
 
   TWinding Winding() const { return FWinding; }
 
-  // Draws all triangles in index order.
-  void Draw();
+  // Draws the first indexCount indices' triangles (all when negative), in index order.
+  void Draw(int indexCount = -1);
+  int IndexCount() const { return FIndexCount; }
 
  private:
   TWinding FWinding;

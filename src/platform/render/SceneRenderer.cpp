@@ -5,10 +5,14 @@
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "render/RingView.h"
 #include "render/ShaderSources.h"
 #include "render/TextureUpload.h"
+#include "render/TurnedPicture.h"
 #include "scene/Camera.h"
+#include "scene/Disk.h"
 #include "scene/Light.h"
 #include "scene/Lighting.h"
 #include "scene/Scene3D.h"
@@ -19,10 +23,12 @@ namespace {
 
 QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunctions(); }
 
-// The texture units of the outline band's edges and of the background; the material's
-// texture is on unit 0.
+// The texture units of the outline band's edges, of the background and of the ring behind
+// the globe; the material's texture is on unit 0.
 constexpr int kEdgeUnit = 1;
 constexpr int kBackgroundUnit = 2;
+constexpr int kRingUnit = 3;
+constexpr int kRingLayerUnit = 4;
 
 // The first enabled light met depth-first below root.
 const TLight* FindLight(const TFmxObject& root) {
@@ -67,7 +73,7 @@ QMatrix4x4 SceneToClip(const TCamera& camera, QSize targetSize) {
   return camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
 }
 
-bool BuildProgram(QOpenGLShaderProgram& program, const char* vertex, const char* fragment) {
+bool BuildProgram(QOpenGLShaderProgram& program, const char* vertex, const QByteArray& fragment) {
   const bool built = program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) &&
                      program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) &&
                      program.link();
@@ -79,7 +85,9 @@ bool BuildProgram(QOpenGLShaderProgram& program, const char* vertex, const char*
 
 TSceneRenderer::TSceneRenderer()
     : FValid(BuildProgram(FProgram, kMeshVertexShader, kMeshFragmentShader) &&
-             BuildProgram(FBandProgram, kBandVertexShader, kBandFragmentShader)) {
+             BuildProgram(FBandProgram, kBandVertexShader,
+                          QByteArray(kFragmentVersion) + kRingSamplesSource + kBandFragmentMain) &&
+             FRingLayer.Build()) {
   // Stands in for a missing texture, so the vertex colour alone is drawn.
   FWhite.setFormat(QOpenGLTexture::RGBA8_UNorm);
   FWhite.setSize(1, 1);
@@ -95,8 +103,9 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
                           TEdgeSmoothing edges, GLuint background) {
   if (!FValid || !camera || targetSize.isEmpty()) return;
   const bool banded = edges == TEdgeSmoothing::Band;
-  if (!banded) FBandedGlobe = nullptr;
+  if (!banded) FBandedGlobe = nullptr, FBandedRing = nullptr;
   FSceneToClip = SceneToClip(*camera, targetSize);
+  FEye = camera->AbsolutePosition();
   FTargetSize = targetSize;
   SetLight(scene);
   DropUnusedTextures();
@@ -114,12 +123,25 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
   // Fronts run clockwise as seen on the screen: GL_CW in window coordinates.
   gl->glFrontFace(GL_CW);
   gl->glCullFace(GL_BACK);
+  // Banded with a ring: back to front, the ring behind the globe, the globe and its band,
+  // the ring before it.
+  if (banded && FBandedRing) {
+    PrepareRing();
+    DrawRingPart(false);
+  } else {
+    FRingLayer.Release();
+  }
   FProgram.bind();
   FProgram.setUniformValue("uTexture", 0);
-  ForEachDrawnShape(scene, [this](const TShape3D& shape) { DrawShape(shape); });
+  ForEachDrawnShape(scene, [this, banded](const TShape3D& shape) {
+    if (!banded || &shape != FBandedRing) DrawShape(shape);
+  });
   FProgram.release();
   if (banded && FBandedGlobe) DrawOutlineBand(background);
-  FBandedGlobe = nullptr;  // a band holds for the draw it was made for
+  if (banded && FBandedRing) DrawRingPart(true);
+  // A band holds for the draw it was made for.
+  FBandedGlobe = nullptr;
+  FBandedRing = nullptr;
   gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);
@@ -133,34 +155,24 @@ void TSceneRenderer::SetLight(const TScene3D& scene) {
   FLightColor = light ? ColorFraction(light->Color) : QVector3D();
 }
 
-QRect TSceneRenderer::Footprint(const TScene3D& scene, const TCamera* camera,
-                                QSize targetSize) const {
+std::optional<QRect> TSceneRenderer::ShapeArea(const TShape3D& shape, const QMatrix4x4& sceneToClip,
+                                               QSize targetSize) const {
   constexpr float kMargin = 2;
-  if (!camera || targetSize.isEmpty()) return {};
-  const QMatrix4x4 sceneToClip = SceneToClip(*camera, targetSize);
-  const QRect whole(QPoint(0, 0), targetSize);
+  const QMatrix4x4 meshToClip = sceneToClip * DrawnMeshToScene(shape);
   float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-  bool behindTheEye = false;
-  ForEachDrawnShape(scene, [&](const TShape3D& shape) {
-    const QMatrix4x4 meshToClip = sceneToClip * shape.MeshToViewMatrix();
-    for (const TMeshVertex& vertex : shape.Mesh().Vertices) {
-      const QVector4D clip = meshToClip * QVector4D(vertex.Position, 1);
-      // In front of the eye a triangle's pixels lie inside the outline of its projected
-      // corners.
-      if (clip.w() <= 1e-6f) {
-        behindTheEye = true;
-        return;
-      }
-      const float x = (clip.x() / clip.w() + 1) / 2 * float(targetSize.width());
-      const float y = (1 - clip.y() / clip.w()) / 2 * float(targetSize.height());
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  });
-  if (behindTheEye) return whole;
-  if (left > right) return {};
+  for (const TMeshVertex& vertex : shape.Mesh().Vertices) {
+    const QVector4D clip = meshToClip * QVector4D(vertex.Position, 1);
+    // In front of the eye a triangle's pixels lie inside the outline of its projected
+    // corners.
+    if (clip.w() <= 1e-6f) return std::nullopt;
+    const float x = (clip.x() / clip.w() + 1) / 2 * float(targetSize.width());
+    const float y = (1 - clip.y() / clip.w()) / 2 * float(targetSize.height());
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  if (left > right) return QRect();
   // Clamped before rounding, so that a corner far outside stays a valid number.
   const auto pixel = [](float value, int size) {
     return int(std::floor(std::clamp(value, -kMargin - 1, float(size) + kMargin + 1)));
@@ -169,7 +181,31 @@ QRect TSceneRenderer::Footprint(const TScene3D& scene, const TCamera* camera,
                       pixel(top - kMargin, targetSize.height())),
                QPoint(pixel(right + kMargin, targetSize.width()),
                       pixel(bottom + kMargin, targetSize.height())))
-      .intersected(whole);
+      .intersected(QRect(QPoint(0, 0), targetSize));
+}
+
+QRect TSceneRenderer::Footprint(const TScene3D& scene, const TCamera* camera,
+                                QSize targetSize) const {
+  if (!camera || targetSize.isEmpty()) return {};
+  const QMatrix4x4 sceneToClip = SceneToClip(*camera, targetSize);
+  QRect footprint;
+  bool behindTheEye = false;
+  ForEachDrawnShape(scene, [&](const TShape3D& shape) {
+    const std::optional<QRect> area = ShapeArea(shape, sceneToClip, targetSize);
+    behindTheEye = behindTheEye || !area;
+    if (area) footprint |= *area;
+  });
+  return behindTheEye ? QRect(QPoint(0, 0), targetSize) : footprint;
+}
+
+QMatrix4x4 TSceneRenderer::DrawnMeshToScene(const TShape3D& shape) const {
+  if (!shape.TwoSide || !dynamic_cast<const TDisk*>(&shape)) return shape.MeshToViewMatrix();
+  const auto entry = FTextures.find(shape.MaterialSource()->Texture().Key());
+  const bool turnable = entry != FTextures.end() && entry->second.Turnable;
+  // Turned before the mesh is fitted into its box, which may stretch it a little: the
+  // stretched disc, not the picture, decides how it lies.
+  return turnable ? Unturned(shape.AbsoluteMatrix()) * shape.MeshMatrix()
+                  : shape.MeshToViewMatrix();
 }
 
 bool TSceneRenderer::IsBandedGlobe(const TShape3D& shape) {
@@ -181,20 +217,29 @@ bool TSceneRenderer::IsBandedGlobe(const TShape3D& shape) {
 bool TSceneRenderer::PrepareOutlineBand(const TScene3D& scene, const TCamera* camera,
                                         QSize targetSize) {
   FBandedGlobe = nullptr;
+  FBandedRing = nullptr;
   if (!FValid || !camera || targetSize.isEmpty()) return true;
   int shapes = 0;
   const TShape3D* globe = nullptr;
+  const TShape3D* ring = nullptr;
   ForEachDrawnShape(scene, [&](const TShape3D& shape) {
     ++shapes;
-    if (IsBandedGlobe(shape)) globe = &shape;
+    if (!globe && IsBandedGlobe(shape)) {
+      globe = &shape;
+    } else if (!ring && dynamic_cast<const TDisk*>(&shape) && shape.TwoSide) {
+      ring = &shape;
+    }
   });
   if (shapes == 0) return true;
-  if (shapes > 1 || !globe) return false;
+  // A flat ring cannot hide itself, and which of its points the globe hides is found point
+  // by point: the two are drawn back to front, with no depth.
+  if (!globe || shapes > (ring ? 2 : 1)) return false;
   const QMatrix4x4 meshToClip = SceneToClip(*camera, targetSize) * globe->MeshToViewMatrix();
   const TOutlineBand band = OutlineBand(globe->Mesh(), meshToClip, targetSize);
   if (band.Vertices.empty()) return false;
   FBand.Upload(band);
   FBandedGlobe = globe;
+  FBandedRing = ring;
   return true;
 }
 
@@ -222,14 +267,53 @@ void TSceneRenderer::DrawOutlineBand(GLuint background) {
   FBandProgram.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
   FBandProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
   FBandProgram.setUniformValue("uTargetSize", QVector2D(FTargetSize.width(), FTargetSize.height()));
+  FBandProgram.setUniformValue("uRinged", FBandedRing != nullptr);
+  if (FBandedRing) BindRing(FBandProgram);
   FBandProgram.setUniformValueArray("uSamplePoints", FSamplePoints.data(), 4);
   SetMaterial(FBandProgram, *globe.MaterialSource());
   FBand.Draw(kEdgeUnit);
   FBandProgram.release();
 }
 
+void TSceneRenderer::BindRing(QOpenGLShaderProgram& program) {
+  const TTextureEntry* entry = TextureOf(*FBandedRing->MaterialSource());
+  if (entry) {
+    entry->Texture->bind(kRingUnit);
+  } else {
+    FWhite.bind(kRingUnit);
+  }
+  GL()->glActiveTexture(GL_TEXTURE0);
+  FRingLayer.Bind(program, FRingView, kRingUnit, kRingLayerUnit);
+}
+
+void TSceneRenderer::PrepareRing() {
+  const TShape3D& ring = *FBandedRing;
+  const QMatrix4x4 ringToScene = DrawnMeshToScene(ring);
+  FRingView =
+      RingViewOf(ringToScene, ring.Opacity(), *FBandedGlobe, FSceneToClip, FEye, FTargetSize);
+  const TTextureEntry* entry = TextureOf(*ring.MaterialSource());
+  (entry ? *entry->Texture : FWhite).bind(kRingUnit);
+  GL()->glActiveTexture(GL_TEXTURE0);
+  const QRect area =
+      ShapeArea(ring, FSceneToClip, FTargetSize).value_or(QRect(QPoint(), FTargetSize));
+  // Window pixels, bottom row 0.
+  const QRect layerArea(area.left(), FTargetSize.height() - area.bottom() - 1, area.width(),
+                        area.height());
+  FRingLayer.Update(FRingView, FSceneToClip * ringToScene, MeshOf(ring),
+                    ring.MaterialSource()->Texture().Key(), FTargetSize, layerArea, kRingUnit);
+}
+
+// One face, whose pixels take what both coincident faces give (see kRingSamplesSource).
+void TSceneRenderer::DrawRingPart(bool beforeGlobe) {
+  const TTextureEntry* entry = TextureOf(*FBandedRing->MaterialSource());
+  (entry ? *entry->Texture : FWhite).bind(kRingUnit);
+  GL()->glActiveTexture(GL_TEXTURE0);
+  FRingLayer.Draw(FRingView, FSceneToClip * FRingView.RingToScene, MeshOf(*FBandedRing),
+                  FTargetSize, beforeGlobe, kRingUnit, kRingLayerUnit);
+}
+
 void TSceneRenderer::DrawShape(const TShape3D& shape) {
-  const QMatrix4x4 meshToScene = shape.MeshToViewMatrix();
+  const QMatrix4x4 meshToScene = DrawnMeshToScene(shape);
   FProgram.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
   FProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
   FProgram.setUniformValue("uOpacity", shape.Opacity());
@@ -248,8 +332,7 @@ void TSceneRenderer::DrawShape(const TShape3D& shape) {
 }
 
 // The lit colour's alpha is 1: what the shape draws is as opaque as its texels.
-bool TSceneRenderer::SetMaterial(QOpenGLShaderProgram& program,
-                                 const TMaterialSource& material) {
+bool TSceneRenderer::SetMaterial(QOpenGLShaderProgram& program, const TMaterialSource& material) {
   const auto* lit = dynamic_cast<const TLightMaterialSource*>(&material);
   program.setUniformValue("uLit", lit != nullptr);
   if (lit) {
@@ -286,6 +369,7 @@ const TSceneRenderer::TTextureEntry* TSceneRenderer::TextureOf(const TMaterialSo
     entry.Picture = picture;
     const QImage whole = picture.Picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     entry.Opaque = IsOpaque(whole, 0, whole.height());
+    entry.Turnable = LooksTheSameTurned(whole);
     UploadTexture(entry.Texture, whole);
     picture.Release();
   } else if (!entry.Uploading.isNull()) {
@@ -293,6 +377,7 @@ const TSceneRenderer::TTextureEntry* TSceneRenderer::TextureOf(const TMaterialSo
     const QImage rest = entry.Uploading;
     const int rows = rest.height() - entry.RowsDone;
     entry.Opaque = entry.Opaque && IsOpaque(rest, entry.RowsDone, rows);
+    entry.Turnable = LooksTheSameTurned(rest);
     UploadTextureRows(entry.Texture, rest, entry.RowsDone, rows);
     entry.Uploading = {};
     picture.Release();
@@ -325,6 +410,7 @@ bool TSceneRenderer::UploadAheadStep(const TPictureHandle& picture) {
   UploadTextureRows(entry.Texture, whole, entry.RowsDone, band);
   entry.RowsDone += band;
   if (entry.RowsDone < whole.height()) return true;
+  entry.Turnable = LooksTheSameTurned(whole);
   entry.Uploading = {};
   picture.Release();
   return false;

@@ -9,11 +9,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "render/BandBuffers.h"
 #include "render/EdgeSmoothing.h"
 #include "render/MeshBuffers.h"
+#include "render/RingLayer.h"
+#include "render/RingView.h"
 #include "scene/PictureHandle.h"
 
 class TCamera;
@@ -54,9 +57,9 @@ class TSceneRenderer {
             TEdgeSmoothing edges = TEdgeSmoothing::FourSamples, GLuint background = 0);
 
   // Makes the band along the outline of the scene's globe for the next banded Draw of that
-  // target size; false when a band cannot smooth this scene's edges: the globe is not the
-  // only shape drawn (a ring seen nearly edge-on has edges of its own), it is not opaque,
-  // or a vertex lies behind the eye.
+  // target size; false when a band cannot smooth this scene's edges: other shapes are drawn
+  // than the globe and a two-sided disc (its ring, drawn with four samples' look at one
+  // sample), the globe is not opaque, or one of its vertices lies behind the eye.
   bool PrepareOutlineBand(const TScene3D& scene, const TCamera* camera, QSize targetSize);
 
   // Where the four sample points of a multisampled target lie inside a pixel, from its
@@ -90,16 +93,32 @@ class TSceneRenderer {
     int RowsDone = 0;
     // Every pixel uploaded so far is opaque.
     bool Opaque = true;
+    // The whole picture looks the same turned about its centre (see LooksTheSameTurned).
+    bool Turnable = false;
   };
 
   void DrawShape(const TShape3D& shape);
   void DrawOutlineBand(GLuint background);
+  // Sets the ring's uniforms in program and binds its picture and layer.
+  void BindRing(QOpenGLShaderProgram& program);
+  // Finds the banded ring's view and brings its layer up to date.
+  void PrepareRing();
+  // The banded ring's points before the globe, or behind it.
+  void DrawRingPart(bool beforeGlobe);
   // Binds the material's texture and sets its uniforms in program; whether all it draws
   // is opaque.
   bool SetMaterial(QOpenGLShaderProgram& program, const TMaterialSource& material);
   // Whether the shape is a globe that a banded draw smooths: a one-sided, opaque sphere.
   bool IsBandedGlobe(const TShape3D& shape);
   TMeshBuffers& MeshOf(const TShape3D& shape);
+  // How the shape's mesh is drawn into the scene: as the shape places it, but a two-sided
+  // disc whose picture looks the same turned is drawn unturned (see Unturned), so that its
+  // pixels stay as they are while it spins.
+  QMatrix4x4 DrawnMeshToScene(const TShape3D& shape) const;
+  // The device pixels that the shape can touch, as Footprint; none when a vertex lies
+  // behind the eye.
+  std::optional<QRect> ShapeArea(const TShape3D& shape, const QMatrix4x4& sceneToClip,
+                                 QSize targetSize) const;
   // The material's texture, uploaded first if need be; null for the white stand-in.
   const TTextureEntry* TextureOf(const TMaterialSource& material);
   void SetLight(const TScene3D& scene);
@@ -107,17 +126,22 @@ class TSceneRenderer {
 
   QOpenGLShaderProgram FProgram;
   QOpenGLShaderProgram FBandProgram;
+  TRingLayer FRingLayer;
+  TRingView FRingView;
   bool FValid = false;
   const TShape3D* FBandedGlobe = nullptr;
+  // A ring drawn with the banded globe, as RingSamples finds it.
+  const TShape3D* FBandedRing = nullptr;
   TBandBuffers FBand;
-  std::array<QVector2D, 4> FSamplePoints{{{0.375f, 0.125f}, {0.875f, 0.375f},
-                                          {0.125f, 0.625f}, {0.625f, 0.875f}}};
+  std::array<QVector2D, 4> FSamplePoints{
+      {{0.375f, 0.125f}, {0.875f, 0.375f}, {0.125f, 0.625f}, {0.625f, 0.875f}}};
   QOpenGLTexture FWhite{QOpenGLTexture::Target2D};
   std::unordered_map<const TShape3D*, TMeshEntry> FMeshes;
   // By picture (TPictureHandle::Key).
   std::unordered_map<const void*, TTextureEntry> FTextures;
   QMatrix4x4 FSceneToClip;
   QSize FTargetSize;
+  QVector3D FEye;
   QVector3D FLightDirection;
   QVector3D FLightColor;
 };
