@@ -18,8 +18,10 @@ class TMeshBuffers {
 
   TWinding Winding() const { return FWinding; }
 
-  // Draws the first indexCount indices' triangles (all when negative), in index order.
-  void Draw(int indexCount = -1);
+  // Draws all triangles in index order, or the triangles of indexCount indices from
+  // firstIndex on.
+  void Draw() { Draw(0, FIndexCount); }
+  void Draw(int firstIndex, int indexCount);
   int IndexCount() const { return FIndexCount; }
 
  private:

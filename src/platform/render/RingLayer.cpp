@@ -3,6 +3,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QVector2D>
+#include <QVector3D>
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
@@ -23,19 +24,28 @@ bool BuildRingProgram(QOpenGLShaderProgram& program, const char* main) {
   return built;
 }
 
+QVector3D Times(const QMatrix3x3& m, const QVector3D& v) {
+  return {m(0, 0) * v.x() + m(0, 1) * v.y() + m(0, 2) * v.z(),
+          m(1, 0) * v.x() + m(1, 1) * v.y() + m(1, 2) * v.z(),
+          m(2, 0) * v.x() + m(2, 1) * v.y() + m(2, 2) * v.z()};
+}
+
 }  // namespace
 
 bool TRingLayer::TKey::SameAs(const TKey& other) const {
   if (Opacity != other.Opacity || Picture != other.Picture || Area != other.Area ||
-      TargetSize != other.TargetSize) {
+      TargetSize != other.TargetSize || Texels != other.Texels) {
     return false;
   }
-  const float* a = WindowToRing.constData();
-  const float* b = other.WindowToRing.constData();
-  float largest = 0;
-  for (int i = 0; i < 9; ++i) largest = std::max(largest, std::abs(a[i]));
-  for (int i = 0; i < 9; ++i) {
-    if (std::abs(a[i] - b[i]) > 1e-4f * largest) return false;
+  const QPointF points[] = {Area.topLeft(), Area.topRight(), Area.bottomLeft(), Area.bottomRight(),
+                            QRectF(Area).center()};
+  for (const QPointF& point : points) {
+    const QVector3D at(float(point.x()), float(point.y()), 1);
+    const QVector3D a = Times(WindowToRing, at), b = Times(other.WindowToRing, at);
+    if ((a.z() > 0) != (b.z() > 0)) return false;
+    if (a.z() <= 0) continue;  // the plane behind the eye there, as before
+    const QVector2D moved = a.toVector2D() / a.z() - b.toVector2D() / b.z();
+    if (moved.length() * float(Texels) > 0.25f) return false;
   }
   return true;
 }
@@ -66,10 +76,17 @@ void TRingLayer::SetDrawUniforms(QOpenGLShaderProgram& program, const QMatrix4x4
   program.setUniformValue("uTargetSize", QVector2D(targetSize.width(), targetSize.height()));
 }
 
-void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip, TMeshBuffers& mesh,
-                        const void* picture, QSize targetSize, QRect area, int ringUnit) {
-  const TKey key{view.WindowToRing, view.Opacity, picture, area, targetSize};
-  if (FLayer && key.SameAs(FKey)) return;
+bool TRingLayer::Keeps(const TRingView& view, const void* picture, int texels, QSize targetSize,
+                       QRect area) const {
+  return FLayer &&
+         TKey{view.WindowToRing, view.Opacity, picture, area, targetSize, texels}.SameAs(FKey);
+}
+
+void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
+                        const TRingIndices& mesh, const void* picture, int texels, QSize targetSize,
+                        QRect area, int ringUnit) {
+  if (Keeps(view, picture, texels, targetSize, area)) return;
+  const TKey key{view.WindowToRing, view.Opacity, picture, area, targetSize, texels};
   FKey = key;
   if (area.isEmpty()) {
     FLayer.reset();
@@ -100,7 +117,7 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip, TMe
   SetRingUniforms(FLayerProgram, view, ringUnit);
   SetOrigin(FLayerProgram);
   SetDrawUniforms(FLayerProgram, meshToClip, targetSize);
-  mesh.Draw(mesh.IndexCount() / 2);
+  mesh.Mesh->Draw(mesh.First, mesh.Count);
   FLayerProgram.release();
   gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));
   gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
@@ -108,7 +125,7 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip, TMe
   if (scissored) gl->glEnable(GL_SCISSOR_TEST);
 }
 
-void TRingLayer::Draw(const TRingView& view, const QMatrix4x4& meshToClip, TMeshBuffers& mesh,
+void TRingLayer::Draw(const TRingView& view, const QMatrix4x4& meshToClip, const TRingIndices& mesh,
                       QSize targetSize, bool beforeGlobe, int ringUnit, int layerUnit) {
   QOpenGLExtraFunctions* gl = GL();
   gl->glDisable(GL_DEPTH_TEST);
@@ -119,6 +136,6 @@ void TRingLayer::Draw(const TRingView& view, const QMatrix4x4& meshToClip, TMesh
   Bind(FProgram, view, ringUnit, layerUnit);
   SetDrawUniforms(FProgram, meshToClip, targetSize);
   FProgram.setUniformValue("uBefore", beforeGlobe);
-  mesh.Draw(mesh.IndexCount() / 2);
+  mesh.Mesh->Draw(mesh.First, mesh.Count);
   FProgram.release();
 }

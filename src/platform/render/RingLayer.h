@@ -10,6 +10,14 @@
 #include "render/MeshBuffers.h"
 #include "render/RingView.h"
 
+// The triangles that draw a ring: those of one of its coincident faces, without any that
+// lie wholly where its picture is clear.
+struct TRingIndices {
+  TMeshBuffers* Mesh = nullptr;
+  int First = 0;
+  int Count = 0;
+};
+
 // A flat ring drawn with one sample a pixel as many give it: its colours under every
 // pixel it reaches are found once for a view of it, with many taps along where its
 // picture is squeezed, and kept while the ring, the camera and the target stay as they
@@ -21,17 +29,21 @@ class TRingLayer {
   // False when the shaders could not be built; the reason went to the warning log.
   bool Build();
 
-  // Makes the layer of the ring as view shows it, drawn by mesh (its first face) with
+  // Makes the layer of the ring as view shows it, drawn by mesh's triangles with
   // meshToClip into a target of targetSize, over area (window pixels, bottom row 0),
-  // unless the layer holds that already. The ring's picture (picture names it) must be
-  // bound to texture unit ringUnit. Leaves framebuffers, viewport and scissor as they
-  // were.
-  void Update(const TRingView& view, const QMatrix4x4& meshToClip, TMeshBuffers& mesh,
-              const void* picture, QSize targetSize, QRect area, int ringUnit);
+  // unless the layer holds that already, to a quarter of a texel. The ring's picture
+  // (picture names it, texels wide) must be bound to texture unit ringUnit. Leaves
+  // framebuffers, viewport and scissor as they were.
+  void Update(const TRingView& view, const QMatrix4x4& meshToClip, const TRingIndices& mesh,
+              const void* picture, int texels, QSize targetSize, QRect area, int ringUnit);
+
+  // Whether Update with these would keep the layer as it is.
+  bool Keeps(const TRingView& view, const void* picture, int texels, QSize targetSize,
+             QRect area) const;
 
   // Lays the ring's pixels that lie before the globe, or behind it, over the bound
   // framebuffer with premultiplied source-over.
-  void Draw(const TRingView& view, const QMatrix4x4& meshToClip, TMeshBuffers& mesh,
+  void Draw(const TRingView& view, const QMatrix4x4& meshToClip, const TRingIndices& mesh,
             QSize targetSize, bool beforeGlobe, int ringUnit, int layerUnit);
 
   // Sets program's uniforms of the ring's functions, the layer bound to layerUnit.
@@ -49,8 +61,10 @@ class TRingLayer {
     const void* Picture = nullptr;
     QRect Area;
     QSize TargetSize;
-    // The same view to a ten-thousandth of the largest entry (a small part of a texel): the
-    // ring turned back from its spin comes out a rounding apart from frame to frame.
+    int Texels = 1;
+    // The same pixels show the same points of the ring, to a quarter of a texel: a ring
+    // turned about its picture's centre of turning comes out a rounding apart from frame
+    // to frame, and one turned about another point moves that little.
     bool SameAs(const TKey& other) const;
   };
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "render/RingView.h"
+#include "render/SceneWalk.h"
 #include "render/ShaderSources.h"
 #include "render/TextureUpload.h"
 #include "render/TurnedPicture.h"
@@ -30,31 +31,6 @@ constexpr int kBackgroundUnit = 2;
 constexpr int kRingUnit = 3;
 constexpr int kRingLayerUnit = 4;
 
-// The first enabled light met depth-first below root.
-const TLight* FindLight(const TFmxObject& root) {
-  for (const TFmxObject* child : root.Children()) {
-    if (const auto* light = dynamic_cast<const TLight*>(child); light && light->Enabled) {
-      return light;
-    }
-    if (const TLight* found = FindLight(*child)) return found;
-  }
-  return nullptr;
-}
-
-// Calls draw for each shape that a frame draws, in drawing order: depth-first, each
-// element before its children, leaving out hidden elements with all they hold and shapes
-// without a material or triangles.
-template <typename TDraw>
-void ForEachDrawnShape(const TFmxObject& parent, const TDraw& draw) {
-  for (const TFmxObject* child : parent.Children()) {
-    const auto* element = dynamic_cast<const TControl3D*>(child);
-    if (!element || !element->Visible()) continue;
-    const auto* shape = dynamic_cast<const TShape3D*>(element);
-    if (shape && shape->MaterialSource() && !shape->Mesh().Indices.empty()) draw(*shape);
-    ForEachDrawnShape(*element, draw);
-  }
-}
-
 // Whether rows [firstRow, firstRow + rowCount) of an ARGB32 premultiplied picture are
 // all opaque.
 bool IsOpaque(const QImage& picture, int firstRow, int rowCount) {
@@ -66,11 +42,6 @@ bool IsOpaque(const QImage& picture, int firstRow, int rowCount) {
     if (alphas != 0xFF000000) return false;
   }
   return true;
-}
-
-QMatrix4x4 SceneToClip(const TCamera& camera, QSize targetSize) {
-  const float aspect = float(targetSize.width()) / float(targetSize.height());
-  return camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
 }
 
 bool BuildProgram(QOpenGLShaderProgram& program, const char* vertex, const QByteArray& fragment) {
@@ -153,59 +124,6 @@ void TSceneRenderer::SetLight(const TScene3D& scene) {
   // Without a light only emissive and ambient colour remain.
   FLightDirection = light ? light->AbsoluteDirection() : QVector3D(0, 0, 1);
   FLightColor = light ? ColorFraction(light->Color) : QVector3D();
-}
-
-std::optional<QRect> TSceneRenderer::ShapeArea(const TShape3D& shape, const QMatrix4x4& sceneToClip,
-                                               QSize targetSize) const {
-  constexpr float kMargin = 2;
-  const QMatrix4x4 meshToClip = sceneToClip * DrawnMeshToScene(shape);
-  float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-  for (const TMeshVertex& vertex : shape.Mesh().Vertices) {
-    const QVector4D clip = meshToClip * QVector4D(vertex.Position, 1);
-    // In front of the eye a triangle's pixels lie inside the outline of its projected
-    // corners.
-    if (clip.w() <= 1e-6f) return std::nullopt;
-    const float x = (clip.x() / clip.w() + 1) / 2 * float(targetSize.width());
-    const float y = (1 - clip.y() / clip.w()) / 2 * float(targetSize.height());
-    left = std::min(left, x);
-    right = std::max(right, x);
-    top = std::min(top, y);
-    bottom = std::max(bottom, y);
-  }
-  if (left > right) return QRect();
-  // Clamped before rounding, so that a corner far outside stays a valid number.
-  const auto pixel = [](float value, int size) {
-    return int(std::floor(std::clamp(value, -kMargin - 1, float(size) + kMargin + 1)));
-  };
-  return QRect(QPoint(pixel(left - kMargin, targetSize.width()),
-                      pixel(top - kMargin, targetSize.height())),
-               QPoint(pixel(right + kMargin, targetSize.width()),
-                      pixel(bottom + kMargin, targetSize.height())))
-      .intersected(QRect(QPoint(0, 0), targetSize));
-}
-
-QRect TSceneRenderer::Footprint(const TScene3D& scene, const TCamera* camera,
-                                QSize targetSize) const {
-  if (!camera || targetSize.isEmpty()) return {};
-  const QMatrix4x4 sceneToClip = SceneToClip(*camera, targetSize);
-  QRect footprint;
-  bool behindTheEye = false;
-  ForEachDrawnShape(scene, [&](const TShape3D& shape) {
-    const std::optional<QRect> area = ShapeArea(shape, sceneToClip, targetSize);
-    behindTheEye = behindTheEye || !area;
-    if (area) footprint |= *area;
-  });
-  return behindTheEye ? QRect(QPoint(0, 0), targetSize) : footprint;
-}
-
-QMatrix4x4 TSceneRenderer::DrawnMeshToScene(const TShape3D& shape) const {
-  if (!shape.TwoSide || !dynamic_cast<const TDisk*>(&shape)) return shape.MeshToViewMatrix();
-  const auto entry = FTextures.find(shape.MaterialSource()->Texture().Key());
-  const bool turnable = entry != FTextures.end() && entry->second.Turnable;
-  // Turned before the mesh is fitted into its box, which may stretch it a little: the
-  // stretched disc, not the picture, decides how it lies.
-  return turnable ? Unturned(shape.AbsoluteMatrix()) * shape.MeshMatrix()
-                  : shape.MeshToViewMatrix();
 }
 
 bool TSceneRenderer::IsBandedGlobe(const TShape3D& shape) {
@@ -294,13 +212,9 @@ void TSceneRenderer::PrepareRing() {
   const TTextureEntry* entry = TextureOf(*ring.MaterialSource());
   (entry ? *entry->Texture : FWhite).bind(kRingUnit);
   GL()->glActiveTexture(GL_TEXTURE0);
-  const QRect area =
-      ShapeArea(ring, FSceneToClip, FTargetSize).value_or(QRect(QPoint(), FTargetSize));
-  // Window pixels, bottom row 0.
-  const QRect layerArea(area.left(), FTargetSize.height() - area.bottom() - 1, area.width(),
-                        area.height());
-  FRingLayer.Update(FRingView, FSceneToClip * ringToScene, MeshOf(ring),
-                    ring.MaterialSource()->Texture().Key(), FTargetSize, layerArea, kRingUnit);
+  FRingLayer.Update(FRingView, FSceneToClip * ringToScene, RingIndicesOf(ring),
+                    ring.MaterialSource()->Texture().Key(), entry ? entry->Texture->width() : 1,
+                    FTargetSize, RingLayerArea(ring, FSceneToClip, FTargetSize), kRingUnit);
 }
 
 // One face, whose pixels take what both coincident faces give (see kRingSamplesSource).
@@ -308,7 +222,7 @@ void TSceneRenderer::DrawRingPart(bool beforeGlobe) {
   const TTextureEntry* entry = TextureOf(*FBandedRing->MaterialSource());
   (entry ? *entry->Texture : FWhite).bind(kRingUnit);
   GL()->glActiveTexture(GL_TEXTURE0);
-  FRingLayer.Draw(FRingView, FSceneToClip * FRingView.RingToScene, MeshOf(*FBandedRing),
+  FRingLayer.Draw(FRingView, FSceneToClip * FRingView.RingToScene, RingIndicesOf(*FBandedRing),
                   FTargetSize, beforeGlobe, kRingUnit, kRingLayerUnit);
 }
 
@@ -350,6 +264,27 @@ bool TSceneRenderer::SetMaterial(QOpenGLShaderProgram& program, const TMaterialS
   return entry->Opaque;
 }
 
+TRingIndices TSceneRenderer::RingIndicesOf(const TShape3D& ring) {
+  TMeshBuffers& mesh = MeshOf(ring);
+  const int face = mesh.IndexCount() / 2;
+  const auto* disk = dynamic_cast<const TDisk*>(&ring);
+  const auto entry = FTextures.find(ring.MaterialSource()->Texture().Key());
+  if (!disk || entry == FTextures.end() || !entry->second.Turning || !entry->second.Texture) {
+    return {&mesh, 0, face};
+  }
+  // The picture's inscribed circle lies on the disc's rim; the disc's rings of triangles
+  // follow one another outwards, 3 A indices for the middle one and 6 A for each other.
+  const TTurning& turning = *entry->second.Turning;
+  const float half = float(entry->second.Texture->width()) / 2;
+  const QPointF offCentre = turning.Centre - QPointF(half, half);
+  const float clear =
+      (turning.ClearRadius - float(std::hypot(offCentre.x(), offCentre.y()))) / half;
+  const int axes = disk->SubdivisionsAxes(), caps = disk->SubdivisionsCap();
+  const int skipped = std::clamp(int(std::floor(clear * float(caps))), 0, caps - 1);
+  const int first = skipped == 0 ? 0 : 3 * axes + 6 * axes * (skipped - 1);
+  return {&mesh, first, face - first};
+}
+
 TMeshBuffers& TSceneRenderer::MeshOf(const TShape3D& shape) {
   TMeshEntry& entry = FMeshes[&shape];
   const TWinding winding = shape.TwoSide ? TWinding::Free : TWinding::Keep;
@@ -369,7 +304,7 @@ const TSceneRenderer::TTextureEntry* TSceneRenderer::TextureOf(const TMaterialSo
     entry.Picture = picture;
     const QImage whole = picture.Picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     entry.Opaque = IsOpaque(whole, 0, whole.height());
-    entry.Turnable = LooksTheSameTurned(whole);
+    entry.Turning = TurningOf(whole);
     UploadTexture(entry.Texture, whole);
     picture.Release();
   } else if (!entry.Uploading.isNull()) {
@@ -377,7 +312,7 @@ const TSceneRenderer::TTextureEntry* TSceneRenderer::TextureOf(const TMaterialSo
     const QImage rest = entry.Uploading;
     const int rows = rest.height() - entry.RowsDone;
     entry.Opaque = entry.Opaque && IsOpaque(rest, entry.RowsDone, rows);
-    entry.Turnable = LooksTheSameTurned(rest);
+    entry.Turning = TurningOf(rest);
     UploadTextureRows(entry.Texture, rest, entry.RowsDone, rows);
     entry.Uploading = {};
     picture.Release();
@@ -410,7 +345,7 @@ bool TSceneRenderer::UploadAheadStep(const TPictureHandle& picture) {
   UploadTextureRows(entry.Texture, whole, entry.RowsDone, band);
   entry.RowsDone += band;
   if (entry.RowsDone < whole.height()) return true;
-  entry.Turnable = LooksTheSameTurned(whole);
+  entry.Turning = TurningOf(whole);
   entry.Uploading = {};
   picture.Release();
   return false;

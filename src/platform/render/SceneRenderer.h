@@ -17,11 +17,14 @@
 #include "render/MeshBuffers.h"
 #include "render/RingLayer.h"
 #include "render/RingView.h"
+#include "render/TurnedPicture.h"
+#include "scene/MaterialSource.h"
 #include "scene/PictureHandle.h"
 
 class TCamera;
 class TControl3D;
 class TFmxObject;
+class TLight;
 class TMaterialSource;
 class TScene3D;
 class TShape3D;
@@ -66,12 +69,13 @@ class TSceneRenderer {
   // lower left corner; read from the driver by the owner of such a target.
   void SetSamplePoints(const std::array<QVector2D, 4>& points) { FSamplePoints = points; }
 
-  // The device pixels of a target of that size that a Draw of the scene can touch now: the
-  // rectangle around the drawn shapes' vertices seen from the camera, a margin of two
-  // pixels for the samples and the filtering, clipped to the target. The whole target
-  // when a vertex lies behind the eye; empty without a camera or without a drawn shape.
-  // Top row 0, as in a picture.
-  QRect Footprint(const TScene3D& scene, const TCamera* camera, QSize targetSize) const;
+  // The device pixels (top row 0) whose colours can differ between the next Draw of the
+  // scene into a target of that size and the Draw before, where this was last asked:
+  // every pixel of each shape drawn otherwise than then, or then and no longer, where it
+  // lies now and where it lay; the whole target when a shape lies partly behind the eye.
+  // A ring drawn from a layer that stays (see TRingLayer) is drawn as it was. Ask after
+  // PrepareOutlineBand, before the Draw.
+  QRect ChangedArea(const TScene3D& scene, const TCamera* camera, QSize targetSize);
 
   // Uploads the next band of a decoded picture ahead of its first frame, so that frame
   // finds its texture made; the band is small enough to keep the user-interface thread
@@ -85,6 +89,23 @@ class TSceneRenderer {
     std::uint64_t Version = 0;
     std::unique_ptr<TMeshBuffers> Buffers;
   };
+  // What a Draw does with a shape, to tell whether its pixels change.
+  struct TShapeState {
+    QMatrix4x4 MeshToClip;
+    const TMaterialSource* Material = nullptr;
+    const void* Picture = nullptr;
+    float Opacity = 1;
+    std::uint64_t MeshVersion = 0;
+    std::array<TAlphaColor, 3> Colors{};
+    QVector3D LightDirection;
+    TAlphaColor LightColor = 0;
+    std::optional<QRect> Area;
+    // Drawn from the ring's layer, and the layer as it stands would be kept.
+    bool FromLayer = false;
+    bool LayerKept = false;
+    bool DrawsAs(const TShapeState& before) const;
+  };
+
   struct TTextureEntry {
     TPictureHandle Picture;
     std::unique_ptr<QOpenGLTexture> Texture;
@@ -93,8 +114,8 @@ class TSceneRenderer {
     int RowsDone = 0;
     // Every pixel uploaded so far is opaque.
     bool Opaque = true;
-    // The whole picture looks the same turned about its centre (see LooksTheSameTurned).
-    bool Turnable = false;
+    // Where the whole picture looks the same turned about (see TurningOf).
+    std::optional<TTurning> Turning;
   };
 
   void DrawShape(const TShape3D& shape);
@@ -111,12 +132,20 @@ class TSceneRenderer {
   // Whether the shape is a globe that a banded draw smooths: a one-sided, opaque sphere.
   bool IsBandedGlobe(const TShape3D& shape);
   TMeshBuffers& MeshOf(const TShape3D& shape);
+  // The triangles that draw a two-sided disc from a ring layer.
+  TRingIndices RingIndicesOf(const TShape3D& ring);
   // How the shape's mesh is drawn into the scene: as the shape places it, but a two-sided
-  // disc whose picture looks the same turned is drawn unturned (see Unturned), so that its
-  // pixels stay as they are while it spins.
+  // disc whose picture looks the same turned about a point is drawn turned about it as
+  // Unturned places it, so that its pixels stay as they are while it spins.
   QMatrix4x4 DrawnMeshToScene(const TShape3D& shape) const;
-  // The device pixels that the shape can touch, as Footprint; none when a vertex lies
-  // behind the eye.
+  TShapeState StateOf(const TShape3D& shape, const TCamera& camera, const QMatrix4x4& sceneToClip,
+                      QSize targetSize, const TLight* light) const;
+  // The window pixels (bottom row 0) of a ring's layer.
+  QRect RingLayerArea(const TShape3D& ring, const QMatrix4x4& sceneToClip, QSize targetSize) const;
+  // The device pixels of a target of that size that the shape can touch now: the rectangle
+  // around its vertices seen from the camera, a margin of two pixels for the samples and
+  // the filtering, clipped to the target, top row 0; none when a vertex lies behind the
+  // eye.
   std::optional<QRect> ShapeArea(const TShape3D& shape, const QMatrix4x4& sceneToClip,
                                  QSize targetSize) const;
   // The material's texture, uploaded first if need be; null for the white stand-in.
@@ -139,6 +168,8 @@ class TSceneRenderer {
   std::unordered_map<const TShape3D*, TMeshEntry> FMeshes;
   // By picture (TPictureHandle::Key).
   std::unordered_map<const void*, TTextureEntry> FTextures;
+  // What the Draw after the last ChangedArea does with each shape.
+  std::unordered_map<const TShape3D*, TShapeState> FLastStates;
   QMatrix4x4 FSceneToClip;
   QSize FTargetSize;
   QVector3D FEye;

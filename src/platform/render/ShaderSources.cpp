@@ -200,7 +200,7 @@ void main() {
   vec4 clip = uMeshToClip * vec4(aPosition, 1.0);
   vec4 along = uMeshToClip * vec4(aPosition + 0.01 * vec3(-aPosition.z, 0.0, aPosition.x), 1.0);
   vec4 centre = uMeshToClip * vec4(0.0, 0.0, 0.0, 1.0);
-  bool rim = dot(aPosition.xz, aPosition.xz) > 0.2;
+  bool rim = dot(aPosition.xz, aPosition.xz) > 0.24;  // radius 0.5, the next ring in 0.48
   if (rim && clip.w > 1e-6 && along.w > 1e-6 && centre.w > 1e-6) {
     vec2 at = clip.xy / clip.w * uTargetSize;
     vec2 tangent = along.xy / along.w * uTargetSize - at;

@@ -48,15 +48,14 @@ QRect TViewRenderer::UpdateFrame(const TScene3D& scene, const TCamera* camera, T
     frame = QImage(size, QImage::Format_ARGB32_Premultiplied);
     FWholeStale = true;
   }
-  const QRect footprint = FScene.Footprint(scene, camera, size);
   const TEdgeSmoothing edges = EdgesFor(scene, camera, color, size);
   // The pixels kept from a frame smoothed the other way would not match.
   const bool whole = FWholeStale || color != FLastColor || edges != FLastEdges;
   FLastEdges = edges;
-  // Outside both footprints the scene was clear and stays clear: the pixels kept hold the
-  // background (or the colour) as they are.
-  const QRect area = whole ? QRect(QPoint(0, 0), size) : footprint.united(FLastFootprint);
-  FLastFootprint = footprint;
+  // Outside the shapes drawn otherwise than before, the pixels kept hold what this frame
+  // would draw there.
+  const QRect changed = FScene.ChangedArea(scene, camera, size);
+  const QRect area = whole ? QRect(QPoint(0, 0), size) : changed;
   FLastColor = color;
   FWholeStale = false;
   DrawArea(scene, camera, color, area, frame, edges);
@@ -80,7 +79,7 @@ void TViewRenderer::SetEdges(TEdgeSmoothing edges) {
 // Which way this frame's edges are smoothed (see SetEdges); a banded frame has its band
 // made.
 TEdgeSmoothing TViewRenderer::EdgesFor(const TScene3D& scene, const TCamera* camera,
-                                      TAlphaColor color, QSize size) {
+                                       TAlphaColor color, QSize size) {
   // One sample draws straight over the background: only for a view cleared to transparent.
   if (FEdges == TEdgeSmoothing::FourSamples || (color >> 24) != 0) {
     return TEdgeSmoothing::FourSamples;
@@ -136,9 +135,8 @@ void TViewRenderer::ComposeArea(const TScene3D& scene, const TCamera* camera, TA
     const QRect& r = framebufferArea;
     if (background) {
       GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FStretched->handle());
-      GL()->glBlitFramebuffer(r.left(), r.top(), r.right() + 1, r.bottom() + 1, r.left(),
-                              r.top(), r.right() + 1, r.bottom() + 1, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
+      GL()->glBlitFramebuffer(r.left(), r.top(), r.right() + 1, r.bottom() + 1, r.left(), r.top(),
+                              r.right() + 1, r.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FSingleTarget.Handle());
     }
     GL()->glScissor(r.x(), r.y(), r.width(), r.height());
