@@ -105,6 +105,15 @@ void TViewRenderer::DrawArea(const TScene3D& scene, const TCamera* camera, TAlph
   if (area.isEmpty()) return;
   ComposeArea(scene, camera, color, area, frame.size(), edges);
   FReadback.Read(area, frame);
+  ReleaseFourSamples();
+}
+
+// A four-sample target and its resolved copy are made for the frame that needs them (a
+// screenshot, a view with a colour, a scene that a band cannot smooth) and let go after
+// it: together they would hold about 70 MiB at 1920 x 1080 for the rest of the run.
+void TViewRenderer::ReleaseFourSamples() {
+  FTarget.Release();
+  FComposed.reset();
 }
 
 void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
@@ -118,6 +127,7 @@ void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlp
   GL()->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   GL()->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  ReleaseFourSamples();
   GL()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
@@ -171,5 +181,6 @@ QImage TViewRenderer::RenderScene(const TScene3D& scene, const TCamera* camera, 
   FTarget.ResolveInto(ComposedTarget(size));
   QImage picture(size, QImage::Format_ARGB32_Premultiplied);
   FReadback.Read(QRect(QPoint(0, 0), size), picture);
+  ReleaseFourSamples();
   return picture;
 }

@@ -60,6 +60,7 @@ class TViewRenderer {
 
  private:
   GLuint StretchedBackground(QSize size);
+  void ReleaseFourSamples();
   // The framebuffer the samples are resolved into, of that size.
   GLuint ComposedTarget(QSize size);
   // Draws area (top row 0) of a frame and reads it into frame.
@@ -81,7 +82,7 @@ class TViewRenderer {
   // The background stretched to the frame's size once, so that a frame reads it 1 : 1.
   std::unique_ptr<QOpenGLFramebufferObject> FStretched;
   // Where the resolved scene is laid on the background before it is read back (and where
-  // a screenshot's scene is resolved alone).
+  // a screenshot's scene is resolved alone); made for a four-sample frame, like FTarget.
   std::unique_ptr<QOpenGLFramebufferObject> FComposed;
   TFrameReadback FReadback;
   // What the last UpdateFrame drew with.
