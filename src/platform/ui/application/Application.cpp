@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/application/Form.h"
+#include "ui/application/HeapPolicy.h"
 #include "ui/kernel/ErrorReport.h"
 #include "ui/picture/PictureDecoder.h"
 
@@ -36,6 +37,7 @@ void TApplication::SetIdentity(const TIdentity& identity) {
 
 void TApplication::Initialize() {
   if (QCoreApplication::instance()) return;
+  KeepLargeBlocksApart();
   FQtApplication = std::make_unique<QApplication>(QtArgumentCount, QtArguments);
 }
 
