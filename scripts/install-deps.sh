@@ -3,13 +3,17 @@
 # Safe to run any number of times. Usage: install-deps.sh [what...], where each "what" is
 #   build     compiling and running the viewer (always included)
 #   headless  running the viewer without a display (Xvfb, a window manager, a screen grab)
-#   test      the tests (headless, the AppStream validator, and the accessibility bus with
-#             its Python client, which read the program as a screen reader does)
+#   test      the tests (headless, zlib's headers for checking the pictures' PNG chunks
+#             independently of the baker, the AppStream validator, and the accessibility bus
+#             with its Python client, which read the program as a screen reader does)
 #   bench     the benchmarks (headless, and Google Benchmark)
 #   package   making the Debian package (Debian's package tools)
 #   package-check  checking the Debian package and trying it as a user would (headless,
 #             lintian, the desktop entry and AppStream validators, a window closer, and
 #             GLib's launcher of desktop entries)
+#   windows   the Windows build and its check under Wine (the MinGW-w64 compilers, Wine,
+#             Debian's tools for source packages and program resources, zip, Python,
+#             headless and a window driver)
 # Without apt-get and dpkg it lists the packages and goes on, so that a machine which has
 # them installed another way still builds.
 set -euo pipefail
@@ -21,6 +25,7 @@ build=(
 )
 headless=(xvfb xauth openbox x11-utils imagemagick)
 package=(dpkg-dev)
+windows=(g++-mingw-w64-x86-64-posix wine64 icoutils dpkg-dev xz-utils zip unzip perl python3 xdotool)
 package_check=(lintian desktop-file-utils appstream wmctrl libglib2.0-bin)
 
 packages=("${build[@]}")
@@ -28,10 +33,11 @@ for what in "$@"; do
   case "$what" in
     build) ;;
     headless) packages+=("${headless[@]}") ;;
-    test) packages+=("${headless[@]}" appstream dbus at-spi2-core python3-pyatspi) ;;
+    test) packages+=("${headless[@]}" zlib1g-dev appstream dbus at-spi2-core python3-pyatspi) ;;
     bench) packages+=("${headless[@]}" libbenchmark-dev xdotool) ;;
     package) packages+=("${package[@]}") ;;
     package-check) packages+=("${headless[@]}" "${package_check[@]}") ;;
+    windows) packages+=("${headless[@]}" "${windows[@]}") ;;
     *) echo "install-deps: unknown set '$what'" >&2; exit 2 ;;
   esac
 done

@@ -80,10 +80,13 @@ bool writeIco(const QString& path) {
   return save(path, directory + images);
 }
 
-bool writeRc(const QString& path, const QString& iconPath, const QString& version) {
+bool writeRc(const QString& path, const QString& iconPath, const QString& manifestPath,
+             const QString& version) {
   const QString commas = QString(version).replace('.', ',');
   const QStringList lines = {
       QStringLiteral("MAINICON ICON \"%1\"").arg(iconPath),
+      // The manifest the system reads as it starts the process (RT_MANIFEST, id 1).
+      QStringLiteral("1 24 \"%1\"").arg(manifestPath),
       "1 VERSIONINFO",
       "FILEVERSION " + commas,
       "PRODUCTVERSION " + commas,

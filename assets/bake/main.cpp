@@ -6,7 +6,7 @@
 //   heliora_bake about <out.png>
 //   heliora_bake icon <size> <out.png>
 //   heliora_bake ico <out.ico>
-//   heliora_bake rc <out.rc> <icon path> <version a.b.c.d>
+//   heliora_bake rc <out.rc> <icon path> <manifest path> <version a.b.c.d>
 #include <QImage>
 #include <QStringList>
 #include <cstdio>
@@ -42,7 +42,7 @@ bool bakeOne(const QString& kind, const QStringList& args) {
   if (kind == "ring-uranus") return bake::writePng(bake::makeUranusRing(), out);
   if (kind == "about") return bake::writePng(bake::makeAboutPicture(), out);
   if (kind == "ico") return bake::writeIco(out);
-  if (kind == "rc") return args.size() == 3 && bake::writeRc(out, args[1], args[2]);
+  if (kind == "rc") return args.size() == 4 && bake::writeRc(out, args[1], args[2], args[3]);
   return bakeIndexed(kind, args);
 }
 

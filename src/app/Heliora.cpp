@@ -5,7 +5,9 @@
 #include "app/Unit2.h"
 #include "ui/application/Application.h"
 
-int main() {
+// The program reads no command line; main has the arguments all the same, as Qt's entry
+// point on Windows calls it with them.
+int main(int, char**) {
   Application->SetIdentity({QStringLiteral("Heliora 3D"), VersionLine(),
                             QStringLiteral("Corvindo Com Ltd."),
                             QStringLiteral("com.corvindo.heliora3d")});

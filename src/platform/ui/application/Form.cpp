@@ -226,8 +226,13 @@ void TForm::CentreOnceFrameKnown() {
   const QRect frame = frameGeometry();
   if (frame.size() == size()) return;
   // The window manager puts the frame or, until it has finished, the client area at the
-  // place asked for; anywhere else, the user has moved the window and it stays there.
-  if (frame.topLeft() == FPlacedAt || geometry().topLeft() == FPlacedAt) {
+  // place asked for; anywhere else, the user has moved the window and it stays there. At a
+  // fractional display scale the place goes to whole device pixels and back, so it may
+  // come back a logical pixel off.
+  const auto atPlace = [this](QPoint corner) {
+    return (corner - FPlacedAt).manhattanLength() <= 2;
+  };
+  if (atPlace(frame.topLeft()) || atPlace(geometry().topLeft())) {
     move(CentredOn(FPlaceArea, frame.size()));
   }
   FPlaceArea = {};

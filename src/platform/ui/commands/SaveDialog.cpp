@@ -47,6 +47,28 @@ void KeepQtSettingsInAFolderOfThisRun() {
   Q_UNUSED(pointed);
 }
 
+#ifdef Q_OS_WIN
+// On Windows Qt keeps those settings in the registry, which no folder takes in: what the
+// dialog finds there is put back as it was once the dialog has closed.
+class TSharedQtSettingsKept {
+ public:
+  TSharedQtSettingsKept() {
+    FSettings.beginGroup(QStringLiteral("FileDialog"));
+    for (const QString& key : FSettings.allKeys()) FBefore.insert(key, FSettings.value(key));
+  }
+  ~TSharedQtSettingsKept() {
+    FSettings.remove(QString());
+    for (auto it = FBefore.cbegin(); it != FBefore.cend(); ++it) {
+      FSettings.setValue(it.key(), it.value());
+    }
+  }
+
+ private:
+  QSettings FSettings{QSettings::UserScope, QStringLiteral("QtProject")};
+  QVariantHash FBefore;
+};
+#endif
+
 // The window that owns the dialog component, so that the dialog opens over it.
 QWidget* OwnerWindow(const QObject& component) {
   for (QObject* owner = component.parent(); owner; owner = owner->parent()) {
@@ -86,6 +108,9 @@ bool TSaveDialog::Execute() {
 
 std::optional<TSaveDialogAnswer> TSaveDialog::AskUser() const {
   KeepQtSettingsInAFolderOfThisRun();
+#ifdef Q_OS_WIN
+  const TSharedQtSettingsKept kept;
+#endif
   QFileDialog dialog(OwnerWindow(*this));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,12 +1,15 @@
 #include "ui/view/WindowCover.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 
+// The X11 window system is asked directly; without it (on Windows, say) no window counts
+// as covered, and Qt's exposure alone tells when there is nothing to draw.
+#ifdef HELIORA_X11
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
-#include <QGuiApplication>
-#include <QWindow>
 #include <cstdlib>
 
 namespace {
@@ -35,6 +38,7 @@ class TWindowCover::TFilter : public QAbstractNativeEventFilter {
  private:
   TWindowCover& FCover;
 };
+#endif
 
 TWindowCover* TWindowCover::Shared() {
   if (!qGuiApp) return nullptr;
@@ -44,6 +48,7 @@ TWindowCover* TWindowCover::Shared() {
   return cover;
 }
 
+#ifdef HELIORA_X11
 TWindowCover::TWindowCover(QObject* parent) : QObject(parent) {
   if (!X11Connection()) return;
   FFilter = new TFilter(*this);
@@ -67,6 +72,11 @@ void TWindowCover::Watch(QWindow& window) {
   xcb_change_window_attributes(connection, native, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(connection);
 }
+#else
+TWindowCover::TWindowCover(QObject* parent) : QObject(parent) {}
+
+void TWindowCover::Watch(QWindow&) {}
+#endif
 
 bool TWindowCover::IsCovered(const QWindow& window) const {
   return window.handle() && FCovered.contains(quint32(window.winId()));
