@@ -4,6 +4,7 @@
 
 #include "ui/application/Form.h"
 #include "ui/application/HeapPolicy.h"
+#include "ui/application/RendererThreads.h"
 #include "ui/kernel/ErrorReport.h"
 #include "ui/picture/PictureDecoder.h"
 
@@ -38,6 +39,7 @@ void TApplication::SetIdentity(const TIdentity& identity) {
 void TApplication::Initialize() {
   if (QCoreApplication::instance()) return;
   KeepLargeBlocksApart();
+  LimitSoftwareRendererThreads();
   FQtApplication = std::make_unique<QApplication>(QtArgumentCount, QtArguments);
 }
 
