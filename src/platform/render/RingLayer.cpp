@@ -45,7 +45,7 @@ bool TRingLayer::TKey::SameAs(const TKey& other) const {
     if ((a.z() > 0) != (b.z() > 0)) return false;
     if (a.z() <= 0) continue;  // the plane behind the eye there, as before
     const QVector2D moved = a.toVector2D() / a.z() - b.toVector2D() / b.z();
-    if (moved.length() * float(Texels) > 0.25f) return false;
+    if (moved.length() * float(Texels) > 0.5f) return false;
   }
   return true;
 }

@@ -31,7 +31,7 @@ class TRingLayer {
 
   // Makes the layer of the ring as view shows it, drawn by mesh's triangles with
   // meshToClip into a target of targetSize, over area (window pixels, bottom row 0),
-  // unless the layer holds that already, to a quarter of a texel. The ring's picture
+  // unless the layer holds that already, to half a texel. The ring's picture
   // (picture names it, texels wide) must be bound to texture unit ringUnit. Leaves
   // framebuffers, viewport and scissor as they were.
   void Update(const TRingView& view, const QMatrix4x4& meshToClip, const TRingIndices& mesh,
@@ -62,7 +62,7 @@ class TRingLayer {
     QRect Area;
     QSize TargetSize;
     int Texels = 1;
-    // The same pixels show the same points of the ring, to a quarter of a texel: a ring
+    // The same pixels show the same points of the ring, to half a texel: a ring
     // turned about its picture's centre of turning comes out a rounding apart from frame
     // to frame, and one turned about another point moves that little.
     bool SameAs(const TKey& other) const;
