@@ -87,6 +87,7 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
                         QRect area, int ringUnit) {
   if (Keeps(view, picture, texels, targetSize, area)) return;
   const TKey key{view.WindowToRing, view.Opacity, picture, area, targetSize, texels};
+  ++FGeneration;
   FKey = key;
   if (area.isEmpty()) {
     FLayer.reset();

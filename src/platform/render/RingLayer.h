@@ -53,6 +53,8 @@ class TRingLayer {
   // Lets the layer go, until a ring is drawn again.
   void Release() { FLayer.reset(); }
   bool IsHeld() const { return FLayer != nullptr; }
+  // Counts the layers made, so that a frame can tell the layer it drew from.
+  int Generation() const { return FGeneration; }
 
  private:
   struct TKey {
@@ -76,4 +78,5 @@ class TRingLayer {
   QOpenGLShaderProgram FProgram;
   std::unique_ptr<QOpenGLFramebufferObject> FLayer;
   TKey FKey;
+  int FGeneration = 0;
 };

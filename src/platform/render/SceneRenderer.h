@@ -100,9 +100,11 @@ class TSceneRenderer {
     QVector3D LightDirection;
     TAlphaColor LightColor = 0;
     std::optional<QRect> Area;
-    // Drawn from the ring's layer, and the layer as it stands would be kept.
+    // Drawn from the ring's layer, whether the layer as it stands would be kept, and which
+    // layer the Draw lays (it makes the next one when it does not keep this).
     bool FromLayer = false;
     bool LayerKept = false;
+    int Layer = 0;
     bool DrawsAs(const TShapeState& before) const;
   };
 

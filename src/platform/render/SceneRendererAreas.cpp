@@ -94,6 +94,7 @@ TSceneRenderer::TShapeState TSceneRenderer::StateOf(const TShape3D& shape, const
                                       camera.AbsolutePosition(), targetSize);
     state.LayerKept = FRingLayer.Keeps(view, state.Picture, texels, targetSize,
                                        RingLayerArea(shape, sceneToClip, targetSize));
+    state.Layer = FRingLayer.Generation() + (state.LayerKept ? 0 : 1);
   }
   return state;
 }
@@ -102,7 +103,9 @@ TSceneRenderer::TShapeState TSceneRenderer::StateOf(const TShape3D& shape, const
 // transform may have moved by a rounding; anything else must be drawn as it was.
 bool TSceneRenderer::TShapeState::DrawsAs(const TShapeState& before) const {
   if (Area != before.Area || Picture != before.Picture || Opacity != before.Opacity) return false;
-  if (FromLayer || before.FromLayer) return FromLayer && before.FromLayer && LayerKept;
+  if (FromLayer || before.FromLayer) {
+    return FromLayer && before.FromLayer && LayerKept && Layer == before.Layer;
+  }
   return MeshToClip == before.MeshToClip && Material == before.Material &&
          MeshVersion == before.MeshVersion && Colors == before.Colors &&
          LightDirection == before.LightDirection && LightColor == before.LightColor;
