@@ -18,9 +18,11 @@
 # them installed another way still builds.
 set -euo pipefail
 
+# libdeflate-dev: the built-in pictures' PNG data is inflated with libdeflate, several
+# times faster than zlib, so that the first frame waits less for its pictures.
 build=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev libdeflate-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
 )
 headless=(xvfb xauth openbox x11-utils imagemagick)

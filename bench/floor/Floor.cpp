@@ -5,11 +5,13 @@
 // With "spin" the globe turns as the viewer's does, a whole frame drawn at every tick.
 // With HELIORA_TRACE_FIRST_FRAME set it writes "first frame" to stderr when its first
 // frame reaches the window, and with HELIORA_TRACE_FRAMES set "frame" for each later one,
-// as the viewer's traced build does.
+// as the viewer's traced build does; with HELIORA_TRACE_STARTUP set it writes the steps
+// of its start as the viewer does ("startup <steady clock, ns> <step>").
 #include <QApplication>
 #include <QImage>
 #include <QOpenGLFunctions>
 #include <QSurfaceFormat>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -33,19 +35,28 @@ class TBareView : public QOpenGLWidget {
   }
 };
 
+void TraceStep(const char* step) {
+  if (!qEnvironmentVariableIsSet("HELIORA_TRACE_STARTUP")) return;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+  std::fprintf(stderr, "startup %lld %s\n", ns, step);
+  std::fflush(stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  TraceStep("program loaded");
+  const auto mode = [&](const char* name) { return argc > 1 && std::strcmp(argv[1], name) == 0; };
   QSurfaceFormat format;
   format.setVersion(3, 3);
   format.setProfile(QSurfaceFormat::CoreProfile);
   format.setDepthBufferSize(24);
   format.setAlphaBufferSize(8);
-  format.setSamples(4);
+  format.setSamples(mode("bare") ? 0 : 4);
   QSurfaceFormat::setDefaultFormat(format);
   QApplication app(argc, argv);
-
-  const auto mode = [&](const char* name) { return argc > 1 && std::strcmp(argv[1], name) == 0; };
+  TraceStep("application made");
   std::unique_ptr<QOpenGLWidget> view;
   if (mode("bare")) {
     view = std::make_unique<TBareView>();
@@ -57,6 +68,7 @@ int main(int argc, char** argv) {
     QObject::connect(
         view.get(), &QOpenGLWidget::frameSwapped, view.get(),
         [] {
+          TraceStep("frame shown");
           std::fputs("first frame\n", stderr);
           std::fflush(stderr);
         },

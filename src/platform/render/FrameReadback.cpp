@@ -2,20 +2,23 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 
+// Straight into the picture's area, whose rows then arrive bottom row first and are turned
+// over in place: no buffer between, whose fresh memory a first frame would pay for.
 void TFrameReadback::Read(QRect area, QImage& picture) {
   if (area.isEmpty()) return;
-  const int width = area.width(), height = area.height();
-  FRows.resize(std::size_t(width) * std::size_t(height));
   QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
   gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  gl->glPixelStorei(GL_PACK_ROW_LENGTH, GLint(picture.bytesPerLine() / 4));
+  const auto row = [&picture, &area](int y) {
+    return reinterpret_cast<std::uint32_t*>(picture.scanLine(y)) + area.left();
+  };
+  gl->glReadPixels(area.left(), picture.height() - area.bottom() - 1, area.width(), area.height(),
+                   GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, row(area.top()));
   gl->glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  gl->glReadPixels(area.left(), picture.height() - area.bottom() - 1, width, height, GL_BGRA,
-                   GL_UNSIGNED_INT_8_8_8_8_REV, FRows.data());
-  for (int row = 0; row < height; ++row) {
-    auto* line = reinterpret_cast<std::uint32_t*>(picture.scanLine(area.bottom() - row));
-    std::memcpy(line + area.left(), FRows.data() + std::size_t(row) * std::size_t(width),
-                std::size_t(width) * sizeof(std::uint32_t));
+  for (int top = area.top(), bottom = area.bottom(); top < bottom; ++top, --bottom) {
+    std::swap_ranges(row(top), row(top) + area.width(), row(bottom));
   }
 }

@@ -2,8 +2,6 @@
 
 #include <QImage>
 #include <QRect>
-#include <cstdint>
-#include <vector>
 
 // Reads the pixels of an area of the bound read framebuffer into the same area of a
 // picture of the framebuffer's size, ARGB32 premultiplied (BGRA packed in 32 bits,
@@ -13,7 +11,4 @@ class TFrameReadback {
  public:
   // area in picture coordinates (top row 0), inside the picture.
   void Read(QRect area, QImage& picture);
-
- private:
-  std::vector<std::uint32_t> FRows;  // kept between frames, to touch no fresh memory
 };

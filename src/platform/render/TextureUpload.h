@@ -6,8 +6,7 @@
 
 // Uploads a picture as an RGBA8 texture, top row first (v = 0 at the picture's top),
 // colour premultiplied by alpha, sampled bilinearly without mipmaps and clamped to edge.
-// A picture already in ARGB32 premultiplied form is uploaded as it is (BGRA packed in
-// 32 bits, whatever the byte order),
+// A picture already in ARGB32 premultiplied form is uploaded as it lies in memory,
 // anything else is converted once. Reuses the texture when its size fits; a null
 // picture gives no texture. Needs a current OpenGL context.
 void UploadTexture(std::unique_ptr<QOpenGLTexture>& texture, const QImage& picture);

@@ -18,10 +18,20 @@ std::unique_ptr<QOpenGLFramebufferObject> NewColorTarget(QSize size) {
 }  // namespace
 
 void TViewRenderer::SetBackground(const TPictureHandle& picture) {
-  UploadTexture(FBackground, picture.Picture());
-  picture.Release();
+  FNewBackground = picture;
+  FBackgroundNew = true;
   FStretched.reset();
   FWholeStale = true;
+}
+
+// After the scene's own pictures (see ComposeArea's callers): a background still being
+// decoded is waited for last, once everything else of the frame is ready.
+void TViewRenderer::UploadNewBackground() {
+  if (!FBackgroundNew) return;
+  FBackgroundNew = false;
+  UploadTexture(FBackground, FNewBackground.Picture());
+  FNewBackground.Release();
+  FNewBackground = {};
 }
 
 GLuint TViewRenderer::StretchedBackground(QSize size) {
@@ -134,6 +144,7 @@ void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlp
 // Leaves the framebuffer that holds the area bound.
 void TViewRenderer::ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                                 QRect area, QSize size, TEdgeSmoothing edges) {
+  UploadNewBackground();
   const GLuint background = FBackground ? StretchedBackground(size) : 0;
   const QRect framebufferArea(area.left(), size.height() - area.bottom() - 1, area.width(),
                               area.height());

@@ -27,8 +27,9 @@ class TViewRenderer {
   // False when the shaders could not be built; nothing is drawn then.
   bool IsValid() const { return FScene.IsValid() && FQuad.IsValid(); }
 
-  // Uploads the picture drawn behind the scene, then releases its decoded copy; an empty
-  // or unreadable picture draws none. The next frame is drawn whole.
+  // The picture drawn behind the scene, uploaded by the next frame once the scene's own
+  // textures are, then its decoded copy released; an empty or unreadable picture draws
+  // none. The next frame is drawn whole.
   void SetBackground(const TPictureHandle& picture);
 
   // Brings frame, the view's picture that the caller keeps between frames, up to date:
@@ -59,6 +60,7 @@ class TViewRenderer {
   QImage RenderScene(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
 
  private:
+  void UploadNewBackground();
   GLuint StretchedBackground(QSize size);
   void ReleaseFourSamples();
   // The framebuffer the samples are resolved into, of that size.
@@ -79,6 +81,9 @@ class TViewRenderer {
   bool FSamplePointsRead = false;
   TEdgeSmoothing FLastEdges = TEdgeSmoothing::Band;
   std::unique_ptr<QOpenGLTexture> FBackground;
+  // Given by SetBackground, not uploaded yet.
+  TPictureHandle FNewBackground;
+  bool FBackgroundNew = false;
   // The background stretched to the frame's size once, so that a frame reads it 1 : 1.
   std::unique_ptr<QOpenGLFramebufferObject> FStretched;
   // Where the resolved scene is laid on the background before it is read back (and where

@@ -4,7 +4,17 @@
 #include <QImageReader>
 #include <algorithm>
 
+#include "ui/kernel/StartupTrace.h"
 #include "ui/picture/Picture.h"
+
+namespace {
+
+// The threads a picture that somebody waits for is decoded on: one processor is left to
+// the thread that waits (and its window), and beyond four a large picture decodes no
+// sooner, since one thread inflates it all.
+int WaitedForThreads() { return std::clamp(QThread::idealThreadCount() - 1, 1, 4); }
+
+}  // namespace
 
 // One built-in picture as the decoder hands it out: waiting, being decoded, decoded, or
 // released again after its upload. All state is guarded by the decoder's mutex.
@@ -30,7 +40,7 @@ class TDecodedPicture : public TPictureSource,
     if (State == TState::Decoded) return Decoded;
     State = TState::Decoding;
     lock.unlock();
-    return Decode();
+    return Decode(WaitedForThreads());
   }
 
   // A picture already handed out is not hurried again: released after its upload, it is
@@ -55,9 +65,12 @@ class TDecodedPicture : public TPictureSource,
     Hurried = false;
   }
 
-  // Called without the mutex by the one thread that set the state to Decoding.
-  QImage Decode() {
-    QImage picture = DecodePicture(FPath);
+  // Called without the mutex by the one thread that set the state to Decoding; on more
+  // threads than this one for a picture that somebody waits for.
+  QImage Decode(int threads) {
+    TraceStartup("decode begins", FPath);
+    QImage picture = DecodePicture(FPath, threads);
+    TraceStartup("decode ends", FPath);
     {
       const std::lock_guard lock(FDecoder.FMutex);
       State = DropWhenDecoded ? TState::Waiting : TState::Decoded;
@@ -122,7 +135,7 @@ void TPictureDecoder::StartAhead() {
 
 bool TPictureDecoder::IsBusy() const {
   const std::lock_guard lock(FMutex);
-  return FHurried.Running || FAhead.Running;
+  return FHurried.Running > 0 || FAhead.Running > 0;
 }
 
 void TPictureDecoder::Stop() {
@@ -133,8 +146,8 @@ void TPictureDecoder::Stop() {
     FAhead.Queue.clear();
   }
   for (TWorker* worker : {&FHurried, &FAhead}) {
-    if (worker->Thread) worker->Thread->wait();
-    worker->Thread.reset();
+    for (const auto& thread : worker->Threads) thread->wait();
+    worker->Threads.clear();
   }
   const std::lock_guard lock(FMutex);
   FStopping = false;
@@ -147,18 +160,19 @@ void TPictureDecoder::Enqueue(const std::shared_ptr<TDecodedPicture>& picture, T
   if (queue == TQueue::Hurried || FAheadStarted) StartWorker(queue);
 }
 
-// With the mutex held. A worker that has ended is joined before the next one starts.
+// With the mutex held. Threads that have ended are joined when the next one starts.
 void TPictureDecoder::StartWorker(TQueue queue) {
   TWorker& worker = WorkerOf(queue);
-  if (worker.Running || FStopping) return;
-  if (worker.Thread) worker.Thread->wait();
-  worker.Running = true;
-  worker.Thread.reset(QThread::create([this, queue] { Work(queue); }));
-  worker.Thread->setObjectName(queue == TQueue::Hurried ? "picture decoder" : "pictures ahead");
+  if (worker.Running >= worker.Most || FStopping) return;
+  std::erase_if(worker.Threads, [](const auto& thread) { return thread->wait(QDeadlineTimer(0)); });
+  ++worker.Running;
+  QThread* thread = QThread::create([this, queue] { Work(queue); });
+  worker.Threads.emplace_back(thread);
+  thread->setObjectName(queue == TQueue::Hurried ? "picture decoder" : "pictures ahead");
   // Not idle priority: a thread that waits for a picture (or for the worker's end) would
   // wait as long as anything else keeps the processors busy, and a thread cannot leave
   // idle priority again without privileges.
-  worker.Thread->start(queue == TQueue::Hurried ? QThread::NormalPriority : QThread::LowPriority);
+  thread->start(queue == TQueue::Hurried ? QThread::NormalPriority : QThread::LowPriority);
 }
 
 void TPictureDecoder::Work(TQueue queue) {
@@ -169,12 +183,12 @@ void TPictureDecoder::Work(TQueue queue) {
       const std::lock_guard lock(FMutex);
       job = NextJob(worker);
       if (!job) {
-        worker.Running = false;
+        --worker.Running;
         return;
       }
       job->State = TDecodedPicture::TState::Decoding;
     }
-    job->Decode();
+    job->Decode(queue == TQueue::Hurried ? WaitedForThreads() : 1);
     emit PictureDecoded();
   }
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "scene/PictureHandle.h"
 
@@ -14,7 +15,8 @@ class TDecodedPicture;
 
 // Decodes built-in pictures away from the user-interface thread, so that the thread
 // finds them decoded when it needs them. Two kinds of work:
-// - pictures hurried (wanted for a coming frame) are decoded at once, at normal priority;
+// - pictures hurried (wanted for a coming frame) are decoded at once, at normal priority,
+//   two at a time (the first frame wants two large pictures), each on several threads;
 // - every other picture is decoded ahead, once StartAhead has been called (after the
 //   first frame), largest first, one at a time at low priority.
 // A picture asked for before it is ready costs only what is left of its decoding: one
@@ -49,10 +51,13 @@ class TPictureDecoder : public QObject {
   friend class TDecodedPicture;
   enum class TQueue { Hurried, Ahead };
 
+  // One queue and the threads that take from it, at most Most at a time.
   struct TWorker {
+    explicit TWorker(int most) : Most(most) {}
     std::deque<std::weak_ptr<TDecodedPicture>> Queue;
-    std::unique_ptr<QThread> Thread;
-    bool Running = false;
+    std::vector<std::unique_ptr<QThread>> Threads;
+    int Running = 0;
+    const int Most;
   };
 
   void Enqueue(const std::shared_ptr<TDecodedPicture>& picture, TQueue queue);
@@ -63,8 +68,8 @@ class TPictureDecoder : public QObject {
 
   mutable std::mutex FMutex;
   std::condition_variable FDecoded;
-  TWorker FHurried;
-  TWorker FAhead;
+  TWorker FHurried{2};
+  TWorker FAhead{1};
   bool FAheadStarted = false;
   bool FStopping = false;
 };

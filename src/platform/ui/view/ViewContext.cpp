@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "render/ViewRenderer.h"
+#include "ui/kernel/StartupTrace.h"
 #include "ui/view/OpenGLDriver.h"
 #include "ui/view/ViewSurface.h"
 
@@ -62,6 +63,7 @@ void TViewContext::OpenOffscreen() {
     FContext.reset();
     return;
   }
+  TraceStartup("context made");
   connect(FContext.get(), &QOpenGLContext::aboutToBeDestroyed, this, &TViewContext::ReleaseRenderer,
           Qt::UniqueConnection);
   if (!HasOpenGL33(*FContext)) {
@@ -84,6 +86,7 @@ void TViewContext::OpenOffscreen() {
 bool TViewContext::MakeRenderer() {
   auto renderer = std::make_unique<TViewRenderer>();
   if (!renderer->IsValid()) return false;
+  TraceStartup("renderer made");
   FRenderer = std::move(renderer);
   emit RendererMade();
   return true;

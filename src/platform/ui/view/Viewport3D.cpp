@@ -7,6 +7,7 @@
 #include "render/ViewRenderer.h"
 #include "scene/Camera.h"
 #include "ui/input/PointerInput.h"
+#include "ui/kernel/StartupTrace.h"
 #include "ui/view/PicturesAhead.h"
 #include "ui/view/ViewSurface.h"
 #include "ui/view/WindowCover.h"
@@ -127,6 +128,7 @@ QRect TViewport3D::DrawFrame() {
     }
     area = renderer->UpdateFrame(FScene, FCamera, FColor, DevicePixelSize(), FFrame);
     DoneCurrent();
+    if (FFramesDrawn == 0) TraceStartup("frame drawn");
     ++FFramesDrawn;
     FSceneChanged = false;
   } else if (FContext.CanDraw()) {
