@@ -38,9 +38,10 @@ floor_kib=$(sed -n 's/^floor-peak-rss-kib //p' "$logs/launch.log")
 run switch "$build/bench/app/app_bench" switch
 run frame "$build/bench/render/render_bench" --benchmark_filter=Frames
 run spin "$build/bench/spin/spin_bench" 3
-HELIORA_SCREEN_SIZE=3840x2160 run spin-large "$build/bench/spin/spin_bench" 3 "" only
+HELIORA_SCREEN_SIZE=3840x2160 run spin-large "$build/bench/spin/spin_bench" 3 "" bodies
 run idle "$build/bench/app/app_bench" idle
 run revisit "$build/bench/app/app_bench" revisit
+HELIORA_SCREEN_SIZE=3840x2160 run revisit-large "$build/bench/app/app_bench" revisit
 run memory "$build/bench/app/app_bench" memory "$floor_kib"
 echo "bench: measured in $((SECONDS - start)) s"
 

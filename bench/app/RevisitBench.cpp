@@ -1,6 +1,7 @@
 // Resident memory once the pictures are decoded and uploaded ahead, against the same after
-// every body has been shown twice: each picture is held once, as its texture, so showing
-// the bodies adds nothing.
+// every body has been shown twice: each picture is held once, as its texture, and no
+// frame-sized target is kept for the ringed bodies, so showing the bodies adds nothing.
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -50,7 +51,11 @@ void RevisitBench() {
   const double revisited = ResidentKib();
   std::printf("memory: %.0f KiB after the pictures ahead, %.0f KiB after every body twice\n", ahead,
               revisited);
-  PrintTableRow("RSS after all 14 bodies shown twice, against after the pictures ahead",
+  const QSize screen = Form2->Viewport3D1->screen()->size();
+  PrintTableRow(QStringLiteral("RSS after all 14 bodies shown twice, Saturn and Uranus among "
+                               "them, %1 × %2, against after the pictures ahead")
+                    .arg(screen.width())
+                    .arg(screen.height()),
                 Mebibytes(revisited), "ahead " + Mebibytes(ahead),
                 QStringLiteral("%1%2 MiB")
                     .arg(revisited >= ahead ? "+" : "−")

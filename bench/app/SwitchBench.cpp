@@ -1,6 +1,6 @@
 // A click is timed from the button's handler to the end of the first frame that shows
-// the body, on the wall clock, and counted in frames: a frame of that body with nothing
-// changed, drawn once the body is shown (a ring costs more), is the unit. The clicks
+// the body, on the wall clock, and counted in frames: a frame of that body spinning a step,
+// drawn once the body is shown (a ring costs more), is the unit. The clicks
 // come once the approach is over and the pictures decoded ahead, as a user's first
 // clicks do; the time from the first frame until then is reported too.
 #include <QElapsedTimer>
@@ -14,6 +14,7 @@
 #include "TableRow.h"
 #include "app/BodyCatalogue.h"
 #include "app/Unit2.h"
+#include "scene/Sphere.h"
 #include "ui/picture/PictureDecoder.h"
 #include "ui/view/Viewport3D.h"
 
@@ -36,11 +37,13 @@ void Click(int body) {
   (Form2->*kClicks[std::size_t(body)])(nullptr);
 }
 
-// A frame of the view with nothing changed.
+// A frame of the view with the globe turned a step, as the spin turns it: a frame with
+// nothing changed draws no pixel.
 double FrameMs() {
   std::vector<double> frames;
   for (int n = 0; n < kRepeats; ++n) {
-    frames.push_back(TimeToFrame([] { Form2->Viewport3D1->Repaint(); }));
+    frames.push_back(TimeToFrame(
+        [] { Form2->Sphere1->RotationAngle.SetY(Form2->Sphere1->RotationAngle.Y() - 0.03f); }));
   }
   return Median(frames);
 }

@@ -6,12 +6,12 @@
 // reaches the window. Runs alternate between the programs, so that a load that comes and
 // goes weighs on both alike; medians are reported. The viewer is also watched spinning
 // with its window minimised (by xdotool, as a user's desktop does it), where nobody sees a
-// frame and none should cost anything; showing Saturn, whose ring the globe's smoothed
-// outline does not cover; and with its frames drawn into an OpenGL widget, the way they
-// reach the window on a GPU, which costs more on a software rasteriser.
-// Usage: spin_bench [runs, default 3] [viewer program, default the traced build] [only]
-// with "only" the default view alone is watched (for a second screen size); run it under
-// a screen (scripts/headless.sh).
+// frame and none should cost anything; showing Saturn and Uranus, whose rings lie over and
+// behind the globe; and with its frames drawn into an OpenGL widget, the way they reach the
+// window on a GPU, which costs more on a software rasteriser.
+// Usage: spin_bench [runs, default 3] [viewer program, default the traced build] [bodies]
+// with "bodies" only the default view, Saturn and Uranus are watched (for a second screen
+// size); run it under a screen (scripts/headless.sh).
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -110,6 +110,7 @@ TSpin Spin(const QString& program, int settleMs, const QStringList& arguments = 
 }
 
 constexpr int kSaturn = 5;
+constexpr int kUranus = 6;
 
 void PrintSpinRows(const QString& view, const std::vector<TSpin>& viewer,
                    const std::vector<TSpin>& floor) {
@@ -136,10 +137,11 @@ void PrintSpinRows(const QString& view, const std::vector<TSpin>& viewer,
                 QStringLiteral("%1 /s").arg(median(viewer, &TSpin::FramesPerSecond), 0, 'f', 1),
                 floorFigure(&TSpin::FramesPerSecond, "%1 /s"), ratio(&TSpin::FramesPerSecond),
                 QStringLiteral("≥ 30 /s, ≤ display refresh, %1 /s").arg(refresh, 0, 'f', 0));
-  PrintTableRow(QStringLiteral("%1: processor seconds per 10 s").arg(view),
-                QStringLiteral("%1 s").arg(median(viewer, &TSpin::ProcessorSecondsPer10s), 0, 'f', 1),
-                floorFigure(&TSpin::ProcessorSecondsPer10s, "%1 s"),
-                ratio(&TSpin::ProcessorSecondsPer10s), "≤ 5 s");
+  PrintTableRow(
+      QStringLiteral("%1: processor seconds per 10 s").arg(view),
+      QStringLiteral("%1 s").arg(median(viewer, &TSpin::ProcessorSecondsPer10s), 0, 'f', 1),
+      floorFigure(&TSpin::ProcessorSecondsPer10s, "%1 s"), ratio(&TSpin::ProcessorSecondsPer10s),
+      "≤ 5 s");
 }
 
 void PrintRun(int run, const char* what, const TSpin& spin) {
@@ -154,26 +156,27 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
   const QString viewer = argc > 2 && argv[2][0] != '\0' ? QString::fromLocal8Bit(argv[2])
-                                                         : QStringLiteral(HELIORA_PROGRAM);
-  const bool defaultViewOnly = argc > 3 && QByteArray(argv[3]) == "only";
+                                                        : QStringLiteral(HELIORA_PROGRAM);
+  const bool bodiesOnly = argc > 3 && QByteArray(argv[3]) == "bodies";
   const QString floor = QStringLiteral(FLOOR_PROGRAM);
   const QStringList spin{QStringLiteral("spin")};
   const QSize screen = QGuiApplication::primaryScreen()->size() *
                        QGuiApplication::primaryScreen()->devicePixelRatio();
-  std::vector<TSpin> viewerSpins, floorSpins, saturnSpins, openGLSpins;
+  std::vector<TSpin> viewerSpins, floorSpins, saturnSpins, uranusSpins, openGLSpins;
   std::vector<double> minimisedLoad;
   for (int run = 1; run <= runs; ++run) {
-    if (!defaultViewOnly) {
+    if (!bodiesOnly) {
       floorSpins.push_back(Spin(floor, kFloorSettleMs, spin));
       PrintRun(run, "floor", floorSpins.back());
     }
     viewerSpins.push_back(Spin(viewer, kViewerSettleMs));
     PrintRun(run, "viewer", viewerSpins.back());
-    if (defaultViewOnly) continue;
     saturnSpins.push_back(Spin(viewer, kViewerSettleMs, {}, TWindow::Shown, kSaturn));
     PrintRun(run, "viewer showing Saturn", saturnSpins.back());
-    openGLSpins.push_back(
-        Spin(viewer, kViewerSettleMs, {}, TWindow::Shown, -1, TDelivery::OpenGL));
+    uranusSpins.push_back(Spin(viewer, kViewerSettleMs, {}, TWindow::Shown, kUranus));
+    PrintRun(run, "viewer showing Uranus", uranusSpins.back());
+    if (bodiesOnly) continue;
+    openGLSpins.push_back(Spin(viewer, kViewerSettleMs, {}, TWindow::Shown, -1, TDelivery::OpenGL));
     PrintRun(run, "viewer through an OpenGL widget", openGLSpins.back());
     const TSpin m = Spin(viewer, kViewerSettleMs, {}, TWindow::Minimised);
     PrintRun(run, "viewer minimised", m);
@@ -181,8 +184,9 @@ int main(int argc, char** argv) {
   }
   const QString size = QStringLiteral("%1 × %2").arg(screen.width()).arg(screen.height());
   PrintSpinRows(QStringLiteral("Spinning default view, %1").arg(size), viewerSpins, floorSpins);
-  if (defaultViewOnly) return 0;
   PrintSpinRows(QStringLiteral("Spinning Saturn at distance 15, %1").arg(size), saturnSpins, {});
+  PrintSpinRows(QStringLiteral("Spinning Uranus at distance 15, %1").arg(size), uranusSpins, {});
+  if (bodiesOnly) return 0;
   PrintSpinRows(QStringLiteral("Spinning default view through the OpenGL widget (the GPU's "
                                "path) on llvmpipe, %1")
                     .arg(size),

@@ -8,6 +8,8 @@
 #include "TestRegistry.h"
 #include "app/Unit2.h"
 #include "scene/Camera.h"
+#include "scene/Disk.h"
+#include "scene/Dummy.h"
 #include "scene/Sphere.h"
 #include "ui/view/Viewport3D.h"
 
@@ -66,7 +68,30 @@ struct TFrames {
   QImage Reference;  // four samples
   QImage Banded;
   QImage OneSample;  // one sample, not smoothed
+  QImage Unringed;   // four samples, the ring hidden: what lies under the ring
+  // Four samples at twice the size each way, each 2 x 2 averaged: sixteen a pixel. A ring
+  // seen nearly edge-on is squeezed to slivers of triangles, each of which four samples
+  // shade once a pixel; sixteen show what the picture there averages to.
+  QImage Finer;
+  QImage FinerUnringed;
 };
+
+// Each pixel the mean of the 2 x 2 pixels of frame that it covers.
+QImage Halved(const QImage& frame) {
+  QImage half(frame.size() / 2, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < half.height(); ++y) {
+    for (int x = 0; x < half.width(); ++x) {
+      int sum[4] = {};
+      for (int i = 0; i < 4; ++i) {
+        const QRgb p = frame.pixel(2 * x + i % 2, 2 * y + i / 2);
+        sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p), sum[3] += qAlpha(p);
+      }
+      half.setPixel(x, y,
+                    qRgba((sum[0] + 2) / 4, (sum[1] + 2) / 4, (sum[2] + 2) / 4, (sum[3] + 2) / 4));
+    }
+  }
+  return half;
+}
 enum class TBackground { With, Without };
 
 TFrames FramesOf(TViewport3D& view, TBackground background = TBackground::With) {
@@ -77,10 +102,29 @@ TFrames FramesOf(TViewport3D& view, TBackground background = TBackground::With) 
   frames.Reference = view.WholeFrame();
   view.SetEdgeSmoothing(TEdgeSmoothing::None);
   frames.OneSample = view.WholeFrame();
+  view.SetEdgeSmoothing(TEdgeSmoothing::FourSamples);
+  const bool ringed = Form2->Disk1->Visible();
+  Form2->Disk1->SetVisible(false);
+  frames.Unringed = view.WholeFrame();
+  if (ringed) frames.FinerUnringed = Halved(view.WholeFrame(frames.Reference.size() * 2));
+  Form2->Disk1->SetVisible(ringed);
+  if (ringed) frames.Finer = Halved(view.WholeFrame(frames.Reference.size() * 2));
   view.SetEdgeSmoothing(TEdgeSmoothing::Band);
   frames.Banded = view.WholeFrame();
   if (background == TBackground::Without) view.SetBackground(picture);
   return frames;
+}
+
+// The greatest difference between the two frames among the 5 x 5 pixels around pixel.
+int StepAround(const QImage& a, const QImage& b, QPoint pixel) {
+  int step = 0;
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      const QPoint at = pixel + QPoint(dx, dy);
+      if (a.rect().contains(at)) step = std::max(step, Difference(a.pixel(at), b.pixel(at)));
+    }
+  }
+  return step;
 }
 
 QRgb PixelAt(const QImage& frame, QPointF point) {
@@ -91,9 +135,10 @@ QRgb PixelAt(const QImage& frame, QPointF point) {
 
 }  // namespace
 
-// The globe's outline smoothed by a band gives the picture of four samples a pixel:
-// the same pixels away from the outline, and along it no further from them than four
-// samples' coverage can be from the true one.
+// The globe's outline smoothed by a band, and a ring drawn with one sample a pixel, give
+// the picture of four samples a pixel: the same pixels away from the outline and the
+// ring, along the outline no further from them than four samples' coverage can be from
+// the true one, and on the ring within what the four-sample frame shows around each pixel.
 class EdgeSmoothingTests : public QObject {
   Q_OBJECT
 
@@ -106,54 +151,89 @@ class EdgeSmoothingTests : public QObject {
   void bandGivesTheFourSamplePicture_data() {
     QTest::addColumn<int>("body");
     QTest::addColumn<double>("distance");
-    QTest::addColumn<bool>("banded");
-    // A ring seen nearly edge-on has edges of its own: Saturn keeps four samples.
+    QTest::addColumn<float>("tiltX");
+    QTest::addColumn<float>("tiltZ");
+    QTest::addColumn<bool>("ringInSight");
+    // The ringed bodies as they are shown, and orbited until the ring is seen nearly
+    // edge-on, where the picture of the ring is squeezed many texels to a pixel.
     const struct {
       const char* Name;
       int Index;
-      bool Banded;
-    } bodies[] = {{"Neptune (dark)", 4, true},
-                  {"Venus (bright)", 7, true},
-                  {"Saturn and its ring", 5, false}};
-    for (const auto& body : bodies) {
+      float TiltX, TiltZ;
+    } views[] = {
+        {"Neptune (dark)", 4, 0, 0},          {"Venus (bright)", 7, 0, 0},
+        {"Saturn and its ring", 5, -5, 0},    {"Saturn, the ring nearly edge-on", 5, -0.5f, 0},
+        {"Uranus and its ring", 6, -10, -97}, {"Uranus, the ring nearly edge-on", 6, -0.5f, -97}};
+    for (const auto& v : views) {
       for (double distance : {7.0, 15.0, 39.0}) {
-        QTest::addRow("%s at %g", body.Name, distance) << body.Index << distance << body.Banded;
+        // From distance 7 the camera lies inside Uranus's ring, which is then out of sight.
+        const bool ringInSight = v.Index == 5 || (v.Index == 6 && distance > 7);
+        QTest::addRow("%s at %g", v.Name, distance)
+            << v.Index << distance << v.TiltX << v.TiltZ << ringInSight;
       }
     }
   }
   void bandGivesTheFourSamplePicture() {
     QFETCH(int, body);
     QFETCH(double, distance);
-    QFETCH(bool, banded);
+    QFETCH(float, tiltX);
+    QFETCH(float, tiltZ);
+    QFETCH(bool, ringInSight);
     TViewport3D& view = *Form2->Viewport3D1;
     SelectBody(body);
+    TDummy& rig = *Form2->Dummy1;
+    rig.RotationAngle.SetX(0), rig.RotationAngle.SetZ(0);
+    rig.RotationAngle.SetX(tiltX), rig.RotationAngle.SetZ(tiltZ);
     Form2->Camera1->Position.SetZ(float(-distance));
     const TFrames frames = FramesOf(view);
     const TFrames alone = FramesOf(view, TBackground::Without);
     QVERIFY(!frames.Reference.isNull());
     QCOMPARE(frames.Banded.size(), frames.Reference.size());
-    if (!banded) {
-      QCOMPARE(frames.Banded, frames.Reference);
-      return;
-    }
 
     const TOutline outline = OutlineIn(frames.Reference.size(), distance);
     const QImage& reference = frames.Reference;
-    int fromFourSamples = 0, stray = 0;
+    int fromFourSamples = 0, onRing = 0, ringStray = 0, stray = 0;
     for (int y = 0; y < reference.height(); ++y) {
       for (int x = 0; x < reference.width(); ++x) {
         const QPoint pixel(x, y);
         const QRgb shown = frames.Banded.pixel(pixel);
         const int difference = Difference(shown, reference.pixel(pixel));
         if (difference != 0) ++fromFourSamples;
+        // Where the ring shows, or is within two pixels of showing, with four samples.
+        const int ringStep = frames.Finer.isNull()
+                                 ? 0
+                                 : std::max(StepAround(reference, frames.Unringed, pixel),
+                                            StepAround(frames.Finer, frames.FinerUnringed, pixel));
         // The scene alone: its alpha is the share of the pixel that the globe covers.
         const int coverage =
             std::abs(qAlpha(alone.Banded.pixel(pixel)) - qAlpha(alone.Reference.pixel(pixel)));
         const QPointF centre(x + 0.5, y + 0.5);
         const QPointF fromMiddle = centre - outline.Centre;
         const double radius = std::hypot(fromMiddle.x(), fromMiddle.y());
+        const bool onOutline =
+            radius > outline.Radius - outline.Inset - 2 && radius < outline.Radius + 2;
         bool right = false;
-        if (radius > outline.Radius - outline.Inset - 2 && radius < outline.Radius + 2) {
+        if (ringStep > 0) {
+          // On the ring: coloured as the four- or the sixteen-sample frame around it, to a
+          // quarter of the step from what lies under the ring to the ring (and from the
+          // background to the globe on the outline), and a few levels for the rounding.
+          // Both shade each triangle once a pixel, and seen nearly edge-on the ring is
+          // slivers of triangles: there they lose or double the picture's finest rings in a
+          // few pixels of a thousand, which the taps across each pixel do not.
+          int step = ringStep;
+          if (onOutline) {
+            const QPointF out = fromMiddle / radius;
+            step = std::max(step, Difference(PixelAt(reference, centre - out * (outline.Inset + 3)),
+                                             PixelAt(reference, centre + out * 3)));
+          }
+          ++onRing;
+          right = WithinSurroundings(shown, reference, pixel, 3 + step / 4) ||
+                  WithinSurroundings(shown, frames.Finer, pixel, 3 + step / 4);
+          if (!right) {
+            ++ringStray;
+            continue;
+          }
+        } else if (onOutline) {
           // On the outline: covered as with four samples to one sample point of four, and
           // coloured as the four-sample frame around it, to a quarter of the step from
           // background to globe there. Four samples round each sample before averaging,
@@ -171,12 +251,15 @@ class EdgeSmoothingTests : public QObject {
           right = coverage == 0 && shown == frames.OneSample.pixel(pixel);
         }
         if (!right && ++stray <= 5) {
-          qWarning("(%d, %d) at %.1f of %.1f: coverage differs by %d, colour by %d", x, y, radius,
-                   outline.Radius, coverage, difference);
+          qWarning("(%d, %d) at %.1f of %.1f: coverage differs by %d, colour by %d, ring step %d",
+                   x, y, radius, outline.Radius, coverage, difference, ringStep);
         }
       }
     }
-    qInfo("%d pixels differ from four samples", fromFourSamples);
+    qInfo("%d pixels differ from four samples, %d by the ring, %d of them beyond", fromFourSamples,
+          onRing, ringStray);
+    QVERIFY2(onRing >= (ringInSight ? 1000 : 0), qPrintable(QString::number(onRing)));
+    QVERIFY2(ringStray <= 1 + onRing / 500, qPrintable(QString::number(ringStray)));
     QCOMPARE(stray, 0);
   }
 };

@@ -231,7 +231,11 @@ void TViewTests::backgroundStretchedBehindTheScene() {
 }
 
 // Frame = scene + background * (1 - scene alpha) wherever the scene is clear, the globe
-// or the translucent ring; 8-bit storage of both pictures allows a level.
+// or the translucent ring; 8-bit storage of both pictures allows a level. The frame draws
+// with one sample a pixel, the screenshot with four: the ring's colours are stored in 8 bits
+// before the frame lays them (where the screenshot blends its two faces one after the
+// other), and the globe is shaded in a pixel's middle (where four samples shade each
+// triangle that meets a pixel in the middle of the samples it covers): a few levels more.
 void TViewTests::sceneComposedOverTheBackground() {
   const QRgb background = 0xFF204060;
   F->View().SetBackground(UniformPicture(background));
@@ -247,7 +251,7 @@ void TViewTests::sceneComposedOverTheBackground() {
       seen.insert(*layers);
       const QVector4D scene = PixelAt(shot, {x, y});
       const QVector4D expected = scene + Rgba(background) * (1 - scene.w() / 255);
-      QVERIFY2(MaxDifference(PixelAt(frame, {x, y}), expected) <= 1,
+      QVERIFY2(MaxDifference(PixelAt(frame, {x, y}), expected) <= 4,
                qPrintable(QString("pixel %1, %2").arg(x).arg(y)));
     }
   }

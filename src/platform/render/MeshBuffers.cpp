@@ -53,8 +53,11 @@ TMeshBuffers::TMeshBuffers(const TMeshData& mesh, TWinding winding)
   SetAttribute(gl, 2, 2, offsetof(TMeshVertex, TexCoord));
 }
 
-void TMeshBuffers::Draw() {
+void TMeshBuffers::Draw(int firstIndex, int indexCount) {
+  const int first = std::clamp(firstIndex, 0, FIndexCount);
+  const int count = std::clamp(indexCount, 0, FIndexCount - first);
   QOpenGLVertexArrayObject::Binder binder(&FVertexArray);
-  QOpenGLContext::currentContext()->extraFunctions()->glDrawElements(GL_TRIANGLES, FIndexCount,
-                                                                     GL_UNSIGNED_INT, nullptr);
+  QOpenGLContext::currentContext()->extraFunctions()->glDrawElements(
+      GL_TRIANGLES, count, GL_UNSIGNED_INT,
+      reinterpret_cast<const void*>(std::size_t(first) * sizeof(std::uint32_t)));
 }

@@ -18,8 +18,11 @@ class TMeshBuffers {
 
   TWinding Winding() const { return FWinding; }
 
-  // Draws all triangles in index order.
-  void Draw();
+  // Draws all triangles in index order, or the triangles of indexCount indices from
+  // firstIndex on.
+  void Draw() { Draw(0, FIndexCount); }
+  void Draw(int firstIndex, int indexCount);
+  int IndexCount() const { return FIndexCount; }
 
  private:
   TWinding FWinding;

@@ -22,6 +22,8 @@ class TOffscreenTarget {
   // Binds the framebuffer at that size and sets the viewport; clears nothing.
   void Bind(QSize size);
   GLuint Handle() const { return FFramebuffer->handle(); }
+  // Lets the framebuffer go; the next Begin or Bind makes it anew.
+  void Release() { FFramebuffer.reset(); }
   // Where the four samples lie inside a pixel, from its lower left corner, as the driver
   // places them. Leaves no framebuffer bound.
   static std::array<QVector2D, 4> FourSamplePoints();

@@ -5,10 +5,15 @@
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "render/RingView.h"
+#include "render/SceneWalk.h"
 #include "render/ShaderSources.h"
 #include "render/TextureUpload.h"
+#include "render/TurnedPicture.h"
 #include "scene/Camera.h"
+#include "scene/Disk.h"
 #include "scene/Light.h"
 #include "scene/Lighting.h"
 #include "scene/Scene3D.h"
@@ -19,35 +24,12 @@ namespace {
 
 QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunctions(); }
 
-// The texture units of the outline band's edges and of the background; the material's
-// texture is on unit 0.
+// The texture units of the outline band's edges, of the background and of the ring behind
+// the globe; the material's texture is on unit 0.
 constexpr int kEdgeUnit = 1;
 constexpr int kBackgroundUnit = 2;
-
-// The first enabled light met depth-first below root.
-const TLight* FindLight(const TFmxObject& root) {
-  for (const TFmxObject* child : root.Children()) {
-    if (const auto* light = dynamic_cast<const TLight*>(child); light && light->Enabled) {
-      return light;
-    }
-    if (const TLight* found = FindLight(*child)) return found;
-  }
-  return nullptr;
-}
-
-// Calls draw for each shape that a frame draws, in drawing order: depth-first, each
-// element before its children, leaving out hidden elements with all they hold and shapes
-// without a material or triangles.
-template <typename TDraw>
-void ForEachDrawnShape(const TFmxObject& parent, const TDraw& draw) {
-  for (const TFmxObject* child : parent.Children()) {
-    const auto* element = dynamic_cast<const TControl3D*>(child);
-    if (!element || !element->Visible()) continue;
-    const auto* shape = dynamic_cast<const TShape3D*>(element);
-    if (shape && shape->MaterialSource() && !shape->Mesh().Indices.empty()) draw(*shape);
-    ForEachDrawnShape(*element, draw);
-  }
-}
+constexpr int kRingUnit = 3;
+constexpr int kRingLayerUnit = 4;
 
 // Whether rows [firstRow, firstRow + rowCount) of an ARGB32 premultiplied picture are
 // all opaque.
@@ -62,12 +44,7 @@ bool IsOpaque(const QImage& picture, int firstRow, int rowCount) {
   return true;
 }
 
-QMatrix4x4 SceneToClip(const TCamera& camera, QSize targetSize) {
-  const float aspect = float(targetSize.width()) / float(targetSize.height());
-  return camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
-}
-
-bool BuildProgram(QOpenGLShaderProgram& program, const char* vertex, const char* fragment) {
+bool BuildProgram(QOpenGLShaderProgram& program, const char* vertex, const QByteArray& fragment) {
   const bool built = program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) &&
                      program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) &&
                      program.link();
@@ -79,7 +56,9 @@ bool BuildProgram(QOpenGLShaderProgram& program, const char* vertex, const char*
 
 TSceneRenderer::TSceneRenderer()
     : FValid(BuildProgram(FProgram, kMeshVertexShader, kMeshFragmentShader) &&
-             BuildProgram(FBandProgram, kBandVertexShader, kBandFragmentShader)) {
+             BuildProgram(FBandProgram, kBandVertexShader,
+                          QByteArray(kFragmentVersion) + kRingSamplesSource + kBandFragmentMain) &&
+             FRingLayer.Build()) {
   // Stands in for a missing texture, so the vertex colour alone is drawn.
   FWhite.setFormat(QOpenGLTexture::RGBA8_UNorm);
   FWhite.setSize(1, 1);
@@ -95,8 +74,9 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
                           TEdgeSmoothing edges, GLuint background) {
   if (!FValid || !camera || targetSize.isEmpty()) return;
   const bool banded = edges == TEdgeSmoothing::Band;
-  if (!banded) FBandedGlobe = nullptr;
+  if (!banded) FBandedGlobe = nullptr, FBandedRing = nullptr;
   FSceneToClip = SceneToClip(*camera, targetSize);
+  FEye = camera->AbsolutePosition();
   FTargetSize = targetSize;
   SetLight(scene);
   DropUnusedTextures();
@@ -114,12 +94,25 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
   // Fronts run clockwise as seen on the screen: GL_CW in window coordinates.
   gl->glFrontFace(GL_CW);
   gl->glCullFace(GL_BACK);
+  // Banded with a ring: back to front, the ring behind the globe, the globe and its band,
+  // the ring before it.
+  if (banded && FBandedRing) {
+    PrepareRing();
+    DrawRingPart(false);
+  } else {
+    FRingLayer.Release();
+  }
   FProgram.bind();
   FProgram.setUniformValue("uTexture", 0);
-  ForEachDrawnShape(scene, [this](const TShape3D& shape) { DrawShape(shape); });
+  ForEachDrawnShape(scene, [this, banded](const TShape3D& shape) {
+    if (!banded || &shape != FBandedRing) DrawShape(shape);
+  });
   FProgram.release();
   if (banded && FBandedGlobe) DrawOutlineBand(background);
-  FBandedGlobe = nullptr;  // a band holds for the draw it was made for
+  if (banded && FBandedRing) DrawRingPart(true);
+  // A band holds for the draw it was made for.
+  FBandedGlobe = nullptr;
+  FBandedRing = nullptr;
   gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);
@@ -133,45 +126,6 @@ void TSceneRenderer::SetLight(const TScene3D& scene) {
   FLightColor = light ? ColorFraction(light->Color) : QVector3D();
 }
 
-QRect TSceneRenderer::Footprint(const TScene3D& scene, const TCamera* camera,
-                                QSize targetSize) const {
-  constexpr float kMargin = 2;
-  if (!camera || targetSize.isEmpty()) return {};
-  const QMatrix4x4 sceneToClip = SceneToClip(*camera, targetSize);
-  const QRect whole(QPoint(0, 0), targetSize);
-  float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-  bool behindTheEye = false;
-  ForEachDrawnShape(scene, [&](const TShape3D& shape) {
-    const QMatrix4x4 meshToClip = sceneToClip * shape.MeshToViewMatrix();
-    for (const TMeshVertex& vertex : shape.Mesh().Vertices) {
-      const QVector4D clip = meshToClip * QVector4D(vertex.Position, 1);
-      // In front of the eye a triangle's pixels lie inside the outline of its projected
-      // corners.
-      if (clip.w() <= 1e-6f) {
-        behindTheEye = true;
-        return;
-      }
-      const float x = (clip.x() / clip.w() + 1) / 2 * float(targetSize.width());
-      const float y = (1 - clip.y() / clip.w()) / 2 * float(targetSize.height());
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  });
-  if (behindTheEye) return whole;
-  if (left > right) return {};
-  // Clamped before rounding, so that a corner far outside stays a valid number.
-  const auto pixel = [](float value, int size) {
-    return int(std::floor(std::clamp(value, -kMargin - 1, float(size) + kMargin + 1)));
-  };
-  return QRect(QPoint(pixel(left - kMargin, targetSize.width()),
-                      pixel(top - kMargin, targetSize.height())),
-               QPoint(pixel(right + kMargin, targetSize.width()),
-                      pixel(bottom + kMargin, targetSize.height())))
-      .intersected(whole);
-}
-
 bool TSceneRenderer::IsBandedGlobe(const TShape3D& shape) {
   if (!dynamic_cast<const TSphere*>(&shape) || shape.TwoSide || shape.Opacity() < 1) return false;
   const TTextureEntry* entry = TextureOf(*shape.MaterialSource());
@@ -181,20 +135,29 @@ bool TSceneRenderer::IsBandedGlobe(const TShape3D& shape) {
 bool TSceneRenderer::PrepareOutlineBand(const TScene3D& scene, const TCamera* camera,
                                         QSize targetSize) {
   FBandedGlobe = nullptr;
+  FBandedRing = nullptr;
   if (!FValid || !camera || targetSize.isEmpty()) return true;
   int shapes = 0;
   const TShape3D* globe = nullptr;
+  const TShape3D* ring = nullptr;
   ForEachDrawnShape(scene, [&](const TShape3D& shape) {
     ++shapes;
-    if (IsBandedGlobe(shape)) globe = &shape;
+    if (!globe && IsBandedGlobe(shape)) {
+      globe = &shape;
+    } else if (!ring && dynamic_cast<const TDisk*>(&shape) && shape.TwoSide) {
+      ring = &shape;
+    }
   });
   if (shapes == 0) return true;
-  if (shapes > 1 || !globe) return false;
+  // A flat ring cannot hide itself, and which of its points the globe hides is found point
+  // by point: the two are drawn back to front, with no depth.
+  if (!globe || shapes > (ring ? 2 : 1)) return false;
   const QMatrix4x4 meshToClip = SceneToClip(*camera, targetSize) * globe->MeshToViewMatrix();
   const TOutlineBand band = OutlineBand(globe->Mesh(), meshToClip, targetSize);
   if (band.Vertices.empty()) return false;
   FBand.Upload(band);
   FBandedGlobe = globe;
+  FBandedRing = ring;
   return true;
 }
 
@@ -222,14 +185,49 @@ void TSceneRenderer::DrawOutlineBand(GLuint background) {
   FBandProgram.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
   FBandProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
   FBandProgram.setUniformValue("uTargetSize", QVector2D(FTargetSize.width(), FTargetSize.height()));
+  FBandProgram.setUniformValue("uRinged", FBandedRing != nullptr);
+  if (FBandedRing) BindRing(FBandProgram);
   FBandProgram.setUniformValueArray("uSamplePoints", FSamplePoints.data(), 4);
   SetMaterial(FBandProgram, *globe.MaterialSource());
   FBand.Draw(kEdgeUnit);
   FBandProgram.release();
 }
 
+void TSceneRenderer::BindRing(QOpenGLShaderProgram& program) {
+  const TTextureEntry* entry = TextureOf(*FBandedRing->MaterialSource());
+  if (entry) {
+    entry->Texture->bind(kRingUnit);
+  } else {
+    FWhite.bind(kRingUnit);
+  }
+  GL()->glActiveTexture(GL_TEXTURE0);
+  FRingLayer.Bind(program, FRingView, kRingUnit, kRingLayerUnit);
+}
+
+void TSceneRenderer::PrepareRing() {
+  const TShape3D& ring = *FBandedRing;
+  const QMatrix4x4 ringToScene = DrawnMeshToScene(ring);
+  FRingView =
+      RingViewOf(ringToScene, ring.Opacity(), *FBandedGlobe, FSceneToClip, FEye, FTargetSize);
+  const TTextureEntry* entry = TextureOf(*ring.MaterialSource());
+  (entry ? *entry->Texture : FWhite).bind(kRingUnit);
+  GL()->glActiveTexture(GL_TEXTURE0);
+  FRingLayer.Update(FRingView, FSceneToClip * ringToScene, RingIndicesOf(ring),
+                    ring.MaterialSource()->Texture().Key(), entry ? entry->Texture->width() : 1,
+                    FTargetSize, RingLayerArea(ring, FSceneToClip, FTargetSize), kRingUnit);
+}
+
+// One face, whose pixels take what both coincident faces give (see kRingSamplesSource).
+void TSceneRenderer::DrawRingPart(bool beforeGlobe) {
+  const TTextureEntry* entry = TextureOf(*FBandedRing->MaterialSource());
+  (entry ? *entry->Texture : FWhite).bind(kRingUnit);
+  GL()->glActiveTexture(GL_TEXTURE0);
+  FRingLayer.Draw(FRingView, FSceneToClip * FRingView.RingToScene, RingIndicesOf(*FBandedRing),
+                  FTargetSize, beforeGlobe, kRingUnit, kRingLayerUnit);
+}
+
 void TSceneRenderer::DrawShape(const TShape3D& shape) {
-  const QMatrix4x4 meshToScene = shape.MeshToViewMatrix();
+  const QMatrix4x4 meshToScene = DrawnMeshToScene(shape);
   FProgram.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
   FProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
   FProgram.setUniformValue("uOpacity", shape.Opacity());
@@ -248,8 +246,7 @@ void TSceneRenderer::DrawShape(const TShape3D& shape) {
 }
 
 // The lit colour's alpha is 1: what the shape draws is as opaque as its texels.
-bool TSceneRenderer::SetMaterial(QOpenGLShaderProgram& program,
-                                 const TMaterialSource& material) {
+bool TSceneRenderer::SetMaterial(QOpenGLShaderProgram& program, const TMaterialSource& material) {
   const auto* lit = dynamic_cast<const TLightMaterialSource*>(&material);
   program.setUniformValue("uLit", lit != nullptr);
   if (lit) {
@@ -265,6 +262,27 @@ bool TSceneRenderer::SetMaterial(QOpenGLShaderProgram& program,
   }
   entry->Texture->bind(0);
   return entry->Opaque;
+}
+
+TRingIndices TSceneRenderer::RingIndicesOf(const TShape3D& ring) {
+  TMeshBuffers& mesh = MeshOf(ring);
+  const int face = mesh.IndexCount() / 2;
+  const auto* disk = dynamic_cast<const TDisk*>(&ring);
+  const auto entry = FTextures.find(ring.MaterialSource()->Texture().Key());
+  if (!disk || entry == FTextures.end() || !entry->second.Turning || !entry->second.Texture) {
+    return {&mesh, 0, face};
+  }
+  // The picture's inscribed circle lies on the disc's rim; the disc's rings of triangles
+  // follow one another outwards, 3 A indices for the middle one and 6 A for each other.
+  const TTurning& turning = *entry->second.Turning;
+  const float half = float(entry->second.Texture->width()) / 2;
+  const QPointF offCentre = turning.Centre - QPointF(half, half);
+  const float clear =
+      (turning.ClearRadius - float(std::hypot(offCentre.x(), offCentre.y()))) / half;
+  const int axes = disk->SubdivisionsAxes(), caps = disk->SubdivisionsCap();
+  const int skipped = std::clamp(int(std::floor(clear * float(caps))), 0, caps - 1);
+  const int first = skipped == 0 ? 0 : 3 * axes + 6 * axes * (skipped - 1);
+  return {&mesh, first, face - first};
 }
 
 TMeshBuffers& TSceneRenderer::MeshOf(const TShape3D& shape) {
@@ -286,6 +304,7 @@ const TSceneRenderer::TTextureEntry* TSceneRenderer::TextureOf(const TMaterialSo
     entry.Picture = picture;
     const QImage whole = picture.Picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     entry.Opaque = IsOpaque(whole, 0, whole.height());
+    entry.Turning = TurningOf(whole);
     UploadTexture(entry.Texture, whole);
     picture.Release();
   } else if (!entry.Uploading.isNull()) {
@@ -293,6 +312,7 @@ const TSceneRenderer::TTextureEntry* TSceneRenderer::TextureOf(const TMaterialSo
     const QImage rest = entry.Uploading;
     const int rows = rest.height() - entry.RowsDone;
     entry.Opaque = entry.Opaque && IsOpaque(rest, entry.RowsDone, rows);
+    entry.Turning = TurningOf(rest);
     UploadTextureRows(entry.Texture, rest, entry.RowsDone, rows);
     entry.Uploading = {};
     picture.Release();
@@ -325,6 +345,7 @@ bool TSceneRenderer::UploadAheadStep(const TPictureHandle& picture) {
   UploadTextureRows(entry.Texture, whole, entry.RowsDone, band);
   entry.RowsDone += band;
   if (entry.RowsDone < whole.height()) return true;
+  entry.Turning = TurningOf(whole);
   entry.Uploading = {};
   picture.Release();
   return false;

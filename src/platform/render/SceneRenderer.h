@@ -9,16 +9,22 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "render/BandBuffers.h"
 #include "render/EdgeSmoothing.h"
 #include "render/MeshBuffers.h"
+#include "render/RingLayer.h"
+#include "render/RingView.h"
+#include "render/TurnedPicture.h"
+#include "scene/MaterialSource.h"
 #include "scene/PictureHandle.h"
 
 class TCamera;
 class TControl3D;
 class TFmxObject;
+class TLight;
 class TMaterialSource;
 class TScene3D;
 class TShape3D;
@@ -54,21 +60,22 @@ class TSceneRenderer {
             TEdgeSmoothing edges = TEdgeSmoothing::FourSamples, GLuint background = 0);
 
   // Makes the band along the outline of the scene's globe for the next banded Draw of that
-  // target size; false when a band cannot smooth this scene's edges: the globe is not the
-  // only shape drawn (a ring seen nearly edge-on has edges of its own), it is not opaque,
-  // or a vertex lies behind the eye.
+  // target size; false when a band cannot smooth this scene's edges: other shapes are drawn
+  // than the globe and a two-sided disc (its ring, drawn with four samples' look at one
+  // sample), the globe is not opaque, or one of its vertices lies behind the eye.
   bool PrepareOutlineBand(const TScene3D& scene, const TCamera* camera, QSize targetSize);
 
   // Where the four sample points of a multisampled target lie inside a pixel, from its
   // lower left corner; read from the driver by the owner of such a target.
   void SetSamplePoints(const std::array<QVector2D, 4>& points) { FSamplePoints = points; }
 
-  // The device pixels of a target of that size that a Draw of the scene can touch now: the
-  // rectangle around the drawn shapes' vertices seen from the camera, a margin of two
-  // pixels for the samples and the filtering, clipped to the target. The whole target
-  // when a vertex lies behind the eye; empty without a camera or without a drawn shape.
-  // Top row 0, as in a picture.
-  QRect Footprint(const TScene3D& scene, const TCamera* camera, QSize targetSize) const;
+  // The device pixels (top row 0) whose colours can differ between the next Draw of the
+  // scene into a target of that size and the Draw before, where this was last asked:
+  // every pixel of each shape drawn otherwise than then, or then and no longer, where it
+  // lies now and where it lay; the whole target when a shape lies partly behind the eye.
+  // A ring drawn from a layer that stays (see TRingLayer) is drawn as it was. Ask after
+  // PrepareOutlineBand, before the Draw.
+  QRect ChangedArea(const TScene3D& scene, const TCamera* camera, QSize targetSize);
 
   // Uploads the next band of a decoded picture ahead of its first frame, so that frame
   // finds its texture made; the band is small enough to keep the user-interface thread
@@ -82,6 +89,25 @@ class TSceneRenderer {
     std::uint64_t Version = 0;
     std::unique_ptr<TMeshBuffers> Buffers;
   };
+  // What a Draw does with a shape, to tell whether its pixels change.
+  struct TShapeState {
+    QMatrix4x4 MeshToClip;
+    const TMaterialSource* Material = nullptr;
+    const void* Picture = nullptr;
+    float Opacity = 1;
+    std::uint64_t MeshVersion = 0;
+    std::array<TAlphaColor, 3> Colors{};
+    QVector3D LightDirection;
+    TAlphaColor LightColor = 0;
+    std::optional<QRect> Area;
+    // Drawn from the ring's layer, whether the layer as it stands would be kept, and which
+    // layer the Draw lays (it makes the next one when it does not keep this).
+    bool FromLayer = false;
+    bool LayerKept = false;
+    int Layer = 0;
+    bool DrawsAs(const TShapeState& before) const;
+  };
+
   struct TTextureEntry {
     TPictureHandle Picture;
     std::unique_ptr<QOpenGLTexture> Texture;
@@ -90,16 +116,40 @@ class TSceneRenderer {
     int RowsDone = 0;
     // Every pixel uploaded so far is opaque.
     bool Opaque = true;
+    // Where the whole picture looks the same turned about (see TurningOf).
+    std::optional<TTurning> Turning;
   };
 
   void DrawShape(const TShape3D& shape);
   void DrawOutlineBand(GLuint background);
+  // Sets the ring's uniforms in program and binds its picture and layer.
+  void BindRing(QOpenGLShaderProgram& program);
+  // Finds the banded ring's view and brings its layer up to date.
+  void PrepareRing();
+  // The banded ring's points before the globe, or behind it.
+  void DrawRingPart(bool beforeGlobe);
   // Binds the material's texture and sets its uniforms in program; whether all it draws
   // is opaque.
   bool SetMaterial(QOpenGLShaderProgram& program, const TMaterialSource& material);
   // Whether the shape is a globe that a banded draw smooths: a one-sided, opaque sphere.
   bool IsBandedGlobe(const TShape3D& shape);
   TMeshBuffers& MeshOf(const TShape3D& shape);
+  // The triangles that draw a two-sided disc from a ring layer.
+  TRingIndices RingIndicesOf(const TShape3D& ring);
+  // How the shape's mesh is drawn into the scene: as the shape places it, but a two-sided
+  // disc whose picture looks the same turned about a point is drawn turned about it as
+  // Unturned places it, so that its pixels stay as they are while it spins.
+  QMatrix4x4 DrawnMeshToScene(const TShape3D& shape) const;
+  TShapeState StateOf(const TShape3D& shape, const TCamera& camera, const QMatrix4x4& sceneToClip,
+                      QSize targetSize, const TLight* light) const;
+  // The window pixels (bottom row 0) of a ring's layer.
+  QRect RingLayerArea(const TShape3D& ring, const QMatrix4x4& sceneToClip, QSize targetSize) const;
+  // The device pixels of a target of that size that the shape can touch now: the rectangle
+  // around its vertices seen from the camera, a margin of two pixels for the samples and
+  // the filtering, clipped to the target, top row 0; none when a vertex lies behind the
+  // eye.
+  std::optional<QRect> ShapeArea(const TShape3D& shape, const QMatrix4x4& sceneToClip,
+                                 QSize targetSize) const;
   // The material's texture, uploaded first if need be; null for the white stand-in.
   const TTextureEntry* TextureOf(const TMaterialSource& material);
   void SetLight(const TScene3D& scene);
@@ -107,17 +157,24 @@ class TSceneRenderer {
 
   QOpenGLShaderProgram FProgram;
   QOpenGLShaderProgram FBandProgram;
+  TRingLayer FRingLayer;
+  TRingView FRingView;
   bool FValid = false;
   const TShape3D* FBandedGlobe = nullptr;
+  // A ring drawn with the banded globe, as RingSamples finds it.
+  const TShape3D* FBandedRing = nullptr;
   TBandBuffers FBand;
-  std::array<QVector2D, 4> FSamplePoints{{{0.375f, 0.125f}, {0.875f, 0.375f},
-                                          {0.125f, 0.625f}, {0.625f, 0.875f}}};
+  std::array<QVector2D, 4> FSamplePoints{
+      {{0.375f, 0.125f}, {0.875f, 0.375f}, {0.125f, 0.625f}, {0.625f, 0.875f}}};
   QOpenGLTexture FWhite{QOpenGLTexture::Target2D};
   std::unordered_map<const TShape3D*, TMeshEntry> FMeshes;
   // By picture (TPictureHandle::Key).
   std::unordered_map<const void*, TTextureEntry> FTextures;
+  // What the Draw after the last ChangedArea does with each shape.
+  std::unordered_map<const TShape3D*, TShapeState> FLastStates;
   QMatrix4x4 FSceneToClip;
   QSize FTargetSize;
+  QVector3D FEye;
   QVector3D FLightDirection;
   QVector3D FLightColor;
 };

@@ -109,7 +109,132 @@ void main() {
 }
 )";
 
-const char* const kBandFragmentShader = R"(#version 330 core
+const char* const kFragmentVersion = "#version 330 core\n";
+
+// A flat ring is found under a pixel where the pixel's view rays meet the ring's plane,
+// not by interpolation, so that every part of a pixel counts, also beyond the triangles
+// that reach its middle. Both of the ring's coincident faces are blended at each point: a
+// texel t of alpha a gives t (2 - a) + under (1 - a)^2. A pixel's colours are found once
+// for a view of the ring with many taps along where the picture is squeezed (RingTaps),
+// kept in a layer, and laid from there (LayerAt) on either side of the globe: a pixel lies
+// wholly before it (in front, or beside it and nearer than its middle) or wholly behind.
+const char* const kRingSamplesSource = R"(
+uniform sampler2D uRing;          // premultiplied
+uniform mat3 uWindowToRing;       // window point (y up, 1) to the ring's mesh plane (x, z) / w
+uniform mat4 uRingToScene;
+uniform float uRingOpacity;
+uniform vec3 uEye;                // scene frame
+uniform vec4 uGlobe;              // centre and radius, scene frame
+uniform sampler2D uLayer;         // the ring's colours under the pixels of its layer
+uniform ivec2 uLayerOrigin;       // the window pixel at the layer's first texel
+
+// Whether scene point p lies before the globe as seen from the eye.
+bool BeforeGlobe(vec3 p) {
+  vec3 ray = p - uEye;
+  vec3 toCentre = uGlobe.xyz - uEye;
+  float squared = dot(ray, ray);
+  float closest = dot(toCentre, ray) / squared;  // along the ray, p at 1
+  float miss = dot(toCentre, toCentre) - closest * closest * squared;
+  float reach = uGlobe.w * uGlobe.w - miss;
+  if (reach <= 0.0) return closest > 1.0;
+  return closest - sqrt(reach / squared) > 1.0;
+}
+
+// Where the pixel's middle meets the ring's plane, for all of the pixel: a pixel blended
+// in two parts would not give the mean of its parts.
+bool PixelBeforeGlobe(vec2 corner) {
+  vec3 h = uWindowToRing * vec3(corner + 0.5, 1.0);
+  if (h.z <= 0.0) return true;  // the plane lies behind the eye there
+  return BeforeGlobe((uRingToScene * vec4(h.x / h.z, 0.0, h.y / h.z, 1.0)).xyz);
+}
+
+// The mean over a grid of taps across the pixel, as many along the window's axis on which
+// the picture is squeezed most as it has texels there (2 to 16), and 2 to 4 across.
+vec4 RingTaps(vec2 corner) {
+  vec3 h = uWindowToRing * vec3(corner + 0.5, 1.0);
+  float texels = float(textureSize(uRing, 0).x);
+  float alongX = 2.0, alongY = 2.0;
+  if (h.z > 0.0) {
+    vec2 m = h.xy / h.z;
+    alongX = length(uWindowToRing[0].xy - m * uWindowToRing[0].z) / h.z * texels;
+    alongY = length(uWindowToRing[1].xy - m * uWindowToRing[1].z) / h.z * texels;
+  }
+  bool longX = alongX >= alongY;
+  int along = int(clamp(ceil(max(alongX, alongY)), 2.0, 16.0));
+  int across = int(clamp(ceil(min(alongX, alongY)), 2.0, 4.0));
+  vec4 sum = vec4(0.0);
+  for (int j = 0; j < across; ++j) {
+    for (int i = 0; i < along; ++i) {
+      // Each row of taps shifted a little further, so that no two rows line up.
+      vec2 f = vec2(fract((float(i) + 0.5) / float(along) + float(j) / float(along * across)),
+                    (float(j) + 0.5) / float(across));
+      vec3 t3 = uWindowToRing * vec3(corner + (longX ? f : f.yx), 1.0);
+      if (t3.z <= 0.0) continue;  // behind the eye
+      vec2 m = t3.xy / t3.z;
+      if (dot(m, m) > 0.25) continue;  // beyond the rim
+      vec4 t = texture(uRing, vec2(0.5 + m.x, 0.5 - m.y)) * uRingOpacity;
+      sum += vec4(t.rgb * (2.0 - t.a), 1.0 - (1.0 - t.a) * (1.0 - t.a));
+    }
+  }
+  return sum / float(along * across);
+}
+
+vec4 LayerAt(vec2 corner) {
+  ivec2 at = ivec2(corner) - uLayerOrigin;
+  ivec2 size = textureSize(uLayer, 0);
+  if (any(lessThan(at, ivec2(0))) || any(greaterThanEqual(at, size))) return vec4(0.0);
+  return texelFetch(uLayer, at, 0);
+}
+)";
+
+const char* const kRingVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+
+uniform mat4 uMeshToClip;
+uniform vec2 uTargetSize;
+
+// The rim is moved out by a pixel and a half across its outline on the screen, so that
+// every pixel a sample point of which the ring covers is drawn, however thin the ring
+// is seen.
+void main() {
+  vec4 clip = uMeshToClip * vec4(aPosition, 1.0);
+  vec4 along = uMeshToClip * vec4(aPosition + 0.01 * vec3(-aPosition.z, 0.0, aPosition.x), 1.0);
+  vec4 centre = uMeshToClip * vec4(0.0, 0.0, 0.0, 1.0);
+  bool rim = dot(aPosition.xz, aPosition.xz) > 0.24;  // radius 0.5, the next ring in 0.48
+  if (rim && clip.w > 1e-6 && along.w > 1e-6 && centre.w > 1e-6) {
+    vec2 at = clip.xy / clip.w * uTargetSize;
+    vec2 tangent = along.xy / along.w * uTargetSize - at;
+    if (dot(tangent, tangent) > 0.0) {
+      vec2 out_ = normalize(vec2(-tangent.y, tangent.x));
+      if (dot(out_, at - centre.xy / centre.w * uTargetSize) < 0.0) out_ = -out_;
+      clip.xy += out_ * 3.0 / uTargetSize * clip.w;
+    }
+  }
+  gl_Position = clip;
+}
+)";
+
+const char* const kRingLayerFragmentMain = R"(
+out vec4 fragColor;
+
+void main() {
+  fragColor = RingTaps(floor(gl_FragCoord.xy) + vec2(uLayerOrigin));
+}
+)";
+
+const char* const kRingFragmentMain = R"(
+uniform bool uBefore;
+
+out vec4 fragColor;
+
+void main() {
+  vec2 corner = floor(gl_FragCoord.xy);
+  if (PixelBeforeGlobe(corner) != uBefore) discard;
+  fragColor = LayerAt(corner);
+}
+)";
+
+const char* const kBandFragmentMain = R"(
 in vec4 vColor;
 in vec2 vTexCoord;
 flat in ivec2 vEdges;
@@ -119,6 +244,7 @@ uniform sampler2D uEdges;    // the outline's edges as lines, inside >= 0
 uniform sampler2D uBackground;  // premultiplied, the target's size, bottom row first
 uniform bool uHasBackground;
 uniform bool uLit;
+uniform bool uRinged;  // a ring lies behind the globe in part
 uniform vec2 uSamplePoints[4];  // inside a pixel, from its lower left corner
 
 // Blended as added + held * scale.
@@ -145,9 +271,13 @@ void main() {
   // The globe was drawn on the pixels whose middle it covers; the others hold the
   // background.
   if (Inside(gl_FragCoord.xy)) {
-    vec4 background =
+    vec4 under =
         uHasBackground ? texelFetch(uBackground, ivec2(gl_FragCoord.xy), 0) : vec4(0.0);
-    added = background * (1.0 - coverage);
+    if (uRinged && !PixelBeforeGlobe(corner)) {
+      vec4 ring = LayerAt(corner);
+      under = ring + under * (1.0 - ring.a);
+    }
+    added = under * (1.0 - coverage);
     scale = vec4(coverage);
   } else {
     vec4 texel = texture(uTexture, vTexCoord);

@@ -13,8 +13,22 @@ extern const char* const kMeshFragmentShader;
 extern const char* const kViewQuadVertexShader;
 extern const char* const kViewQuadFragmentShader;
 
+// A fragment shader that finds a ring is its version line, the ring's functions and one
+// of the mains below.
+extern const char* const kFragmentVersion;
+// What a flat ring gives a pixel, and on which side of the globe it lies (see the source).
+extern const char* const kRingSamplesSource;
+
 // The band along a convex mesh's outline (see OutlineBand.h): a pixel there becomes the
-// mesh's colour times the share of its four sample points that the mesh covers, plus the
-// background times the rest, with dual-source blending (added + held * scale).
+// mesh's colour times the share of its four sample points that the mesh covers, plus what
+// lies under it (the background, and the part of a ring behind the globe) times the rest,
+// with dual-source blending (added + held * scale).
 extern const char* const kBandVertexShader;
-extern const char* const kBandFragmentShader;
+extern const char* const kBandFragmentMain;
+
+// A flat ring drawn with one sample a pixel: its rim moved out so that thin views of it
+// lose no pixel; its colours found into a layer (kRingLayerFragmentMain), or laid from
+// the layer before or behind the globe (kRingFragmentMain, uBefore).
+extern const char* const kRingVertexShader;
+extern const char* const kRingLayerFragmentMain;
+extern const char* const kRingFragmentMain;

@@ -58,15 +58,14 @@ QRect TViewRenderer::UpdateFrame(const TScene3D& scene, const TCamera* camera, T
     frame = QImage(size, QImage::Format_ARGB32_Premultiplied);
     FWholeStale = true;
   }
-  const QRect footprint = FScene.Footprint(scene, camera, size);
   const TEdgeSmoothing edges = EdgesFor(scene, camera, color, size);
   // The pixels kept from a frame smoothed the other way would not match.
   const bool whole = FWholeStale || color != FLastColor || edges != FLastEdges;
   FLastEdges = edges;
-  // Outside both footprints the scene was clear and stays clear: the pixels kept hold the
-  // background (or the colour) as they are.
-  const QRect area = whole ? QRect(QPoint(0, 0), size) : footprint.united(FLastFootprint);
-  FLastFootprint = footprint;
+  // Outside the shapes drawn otherwise than before, the pixels kept hold what this frame
+  // would draw there.
+  const QRect changed = FScene.ChangedArea(scene, camera, size);
+  const QRect area = whole ? QRect(QPoint(0, 0), size) : changed;
   FLastColor = color;
   FWholeStale = false;
   DrawArea(scene, camera, color, area, frame, edges);
@@ -116,6 +115,15 @@ void TViewRenderer::DrawArea(const TScene3D& scene, const TCamera* camera, TAlph
   if (area.isEmpty()) return;
   ComposeArea(scene, camera, color, area, frame.size(), edges);
   FReadback.Read(area, frame);
+  ReleaseFourSamples();
+}
+
+// A four-sample target and its resolved copy are made for the frame that needs them (a
+// screenshot, a view with a colour, a scene that a band cannot smooth) and let go after
+// it: together they would hold about 70 MiB at 1920 x 1080 for the rest of the run.
+void TViewRenderer::ReleaseFourSamples() {
+  FTarget.Release();
+  FComposed.reset();
 }
 
 void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
@@ -129,6 +137,7 @@ void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlp
   GL()->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   GL()->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  ReleaseFourSamples();
   GL()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
@@ -183,5 +192,6 @@ QImage TViewRenderer::RenderScene(const TScene3D& scene, const TCamera* camera, 
   FTarget.ResolveInto(ComposedTarget(size));
   QImage picture(size, QImage::Format_ARGB32_Premultiplied);
   FReadback.Read(QRect(QPoint(0, 0), size), picture);
+  ReleaseFourSamples();
   return picture;
 }

@@ -16,10 +16,10 @@
 // A 3D view's frames: the scene drawn into a multisampled off-screen target cleared to
 // the view's colour, laid with premultiplied source-over on the background picture,
 // which is stretched over the whole frame (not tiled, aspect not kept), and read back
-// into the view's picture. A frame draws again only the pixels that the scene covered in
-// the frame before or covers now: a spinning globe costs its own pixels, not the
-// window's. All sizes in device pixels. Needs the owning OpenGL context current for
-// every call, its destruction included.
+// into the view's picture. A frame draws again only the pixels of the shapes drawn
+// otherwise than in the frame before, where they lay and where they lie: a spinning globe
+// costs its own pixels, not the window's, nor its ring's where that stays as it was. All sizes in
+// device pixels. Needs the owning OpenGL context current for every call, its destruction included.
 class TViewRenderer {
  public:
   TViewRenderer() = default;
@@ -62,6 +62,7 @@ class TViewRenderer {
  private:
   void UploadNewBackground();
   GLuint StretchedBackground(QSize size);
+  void ReleaseFourSamples();
   // The framebuffer the samples are resolved into, of that size.
   GLuint ComposedTarget(QSize size);
   // Draws area (top row 0) of a frame and reads it into frame.
@@ -86,11 +87,10 @@ class TViewRenderer {
   // The background stretched to the frame's size once, so that a frame reads it 1 : 1.
   std::unique_ptr<QOpenGLFramebufferObject> FStretched;
   // Where the resolved scene is laid on the background before it is read back (and where
-  // a screenshot's scene is resolved alone).
+  // a screenshot's scene is resolved alone); made for a four-sample frame, like FTarget.
   std::unique_ptr<QOpenGLFramebufferObject> FComposed;
   TFrameReadback FReadback;
   // What the last UpdateFrame drew with.
-  QRect FLastFootprint;
   TAlphaColor FLastColor = claNull;
   bool FWholeStale = true;
 };

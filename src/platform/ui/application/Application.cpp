@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "ui/application/Form.h"
+#include "ui/application/HeapPolicy.h"
+#include "ui/application/RendererThreads.h"
 #include "ui/kernel/ErrorReport.h"
 #include "ui/picture/PictureDecoder.h"
 
@@ -36,6 +38,8 @@ void TApplication::SetIdentity(const TIdentity& identity) {
 
 void TApplication::Initialize() {
   if (QCoreApplication::instance()) return;
+  KeepLargeBlocksApart();
+  LimitSoftwareRendererThreads();
   FQtApplication = std::make_unique<QApplication>(QtArgumentCount, QtArguments);
 }
 

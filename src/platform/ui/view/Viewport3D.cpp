@@ -276,10 +276,11 @@ QImage TViewport3D::GrabFrame() {
   return FFrame;
 }
 
-QImage TViewport3D::WholeFrame() {
+QImage TViewport3D::WholeFrame(QSize size) {
   QImage frame;
   if (isVisible() && MakeCurrent()) {
-    frame = FContext.Renderer()->WholeFrame(FScene, FCamera, FColor, DevicePixelSize());
+    frame = FContext.Renderer()->WholeFrame(FScene, FCamera, FColor,
+                                            size.isEmpty() ? DevicePixelSize() : size);
     DoneCurrent();
   }
   return frame;

@@ -90,8 +90,9 @@ class TViewport3D : public QWidget, private TUploadTarget {
   // asked for; a null picture without OpenGL 3.3 or area.
   QImage GrabFrame();
   // A whole frame drawn anew, into a new picture, the view's own left as it is: what the
-  // view's picture must equal.
-  QImage WholeFrame();
+  // view's picture must equal; at another size of the same shape when asked (for finer
+  // references).
+  QImage WholeFrame(QSize size = {});
 
   // The OpenGL context the view draws with: null before the view's first frame or when
   // none could be made.

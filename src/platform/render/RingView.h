@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMatrix4x4>
+#include <QOpenGLShaderProgram>
+#include <QSize>
+#include <QVector4D>
+
+class TShape3D;
+
+// What a shader needs to find a flat ring (a disc of diameter 1 in its mesh's XZ plane,
+// texture coordinate (0.5 + x, 0.5 - z)) under a pixel and to tell whether it lies before
+// the globe there: see kRingSamplesSource.
+struct TRingView {
+  QMatrix3x3 WindowToRing;
+  QMatrix4x4 RingToScene;
+  float Opacity = 1;
+  QVector3D Eye;
+  QVector4D Globe;  // centre and radius, scene frame
+};
+
+// The ring, drawn with ringToScene, and the globe as drawn with sceneToClip into a target
+// of targetSize device pixels, seen from eye (scene frame).
+TRingView RingViewOf(const QMatrix4x4& ringToScene, float opacity, const TShape3D& globe,
+                     const QMatrix4x4& sceneToClip, QVector3D eye, QSize targetSize);
+
+// Sets the ring's uniforms of kRingSamplesSource in program, the ring's picture being
+// bound to texture unit ringUnit.
+void SetRingUniforms(QOpenGLShaderProgram& program, const TRingView& view, int ringUnit);
