@@ -11,13 +11,15 @@ QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunc
 
 }  // namespace
 
-void TOffscreenTarget::Bind(QSize size) {
+void TOffscreenTarget::Bind(QSize size, bool depth) {
   if (!FFramebuffer || FFramebuffer->size() != size) {
     QOpenGLFramebufferObjectFormat format;
     format.setSamples(FSamples == TSamples::Four ? kSamples : 0);
     format.setInternalTextureFormat(GL_RGBA8);
-    format.setAttachment(QOpenGLFramebufferObject::Depth);
+    if (depth) format.setAttachment(QOpenGLFramebufferObject::Depth);
     FFramebuffer = std::make_unique<QOpenGLFramebufferObject>(size, format);
+  } else if (depth && FFramebuffer->attachment() == QOpenGLFramebufferObject::NoAttachment) {
+    FFramebuffer->setAttachment(QOpenGLFramebufferObject::Depth);
   }
   FFramebuffer->bind();
   GL()->glViewport(0, 0, size.width(), size.height());

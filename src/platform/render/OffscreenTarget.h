@@ -9,7 +9,8 @@
 #include "scene/MaterialSource.h"
 
 // Where a scene is drawn: colour (RGBA8, premultiplied) and depth, with four samples per
-// pixel or one. Made anew when the size changes. Needs the owning OpenGL
+// pixel or one; a target bound for frames that test no depth has none until one does.
+// Made anew when the size changes. Needs the owning OpenGL
 // context current, its destruction included.
 class TOffscreenTarget {
  public:
@@ -19,8 +20,9 @@ class TOffscreenTarget {
   // Binds the multisampled framebuffer at the given device-pixel size, sets the
   // viewport and clears colour to color and depth to 1.
   void Begin(QSize size, TAlphaColor color);
-  // Binds the framebuffer at that size and sets the viewport; clears nothing.
-  void Bind(QSize size);
+  // Binds the framebuffer at that size, with a depth buffer when depth is true, and sets
+  // the viewport; clears nothing.
+  void Bind(QSize size, bool depth = true);
   GLuint Handle() const { return FFramebuffer->handle(); }
   // Lets the framebuffer go; the next Begin or Bind makes it anew.
   void Release() { FFramebuffer.reset(); }

@@ -46,6 +46,16 @@ GLuint TViewRenderer::StretchedBackground(QSize size) {
   return FStretched->texture();
 }
 
+bool TViewRenderer::Prepare(QSize size, TAlphaColor color) {
+  if (!IsValid() || size.isEmpty()) return true;
+  if (FEdges != TEdgeSmoothing::FourSamples && (color >> 24) == 0) FSingleTarget.Bind(size, false);
+  // A picture still being decoded is not waited for here.
+  if (FBackgroundNew && !FNewBackground.IsEmpty() && !FNewBackground.IsDecoded()) return false;
+  UploadNewBackground();
+  if (FBackground) StretchedBackground(size);
+  return true;
+}
+
 GLuint TViewRenderer::ComposedTarget(QSize size) {
   if (!FComposed || FComposed->size() != size) FComposed = NewColorTarget(size);
   return FComposed->handle();
@@ -151,8 +161,9 @@ void TViewRenderer::ComposeArea(const TScene3D& scene, const TCamera* camera, TA
   if (edges != TEdgeSmoothing::FourSamples) {
     // One sample: the background is copied in first and the scene drawn over it, which for
     // a view cleared to transparent gives the same pixels as laying it under. A banded
-    // draw tests no depth (see TSceneRenderer::Draw), so nothing needs clearing.
-    FSingleTarget.Bind(size);
+    // draw tests no depth (see TSceneRenderer::Draw), so nothing needs clearing, and its
+    // target needs no depth buffer.
+    FSingleTarget.Bind(size, edges == TEdgeSmoothing::None);
     const QRect& r = framebufferArea;
     if (background) {
       GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FStretched->handle());

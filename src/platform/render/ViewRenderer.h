@@ -48,6 +48,12 @@ class TViewRenderer {
   void DrawWhole(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size,
                  GLuint framebuffer);
 
+  // Makes ahead what a whole frame of that size will need whatever the scene: the
+  // background's texture and its stretched copy, once the picture is decoded, and the
+  // one-sample target when the frame will be drawn with one. Leaves a framebuffer bound.
+  // False while the background is still being decoded.
+  bool Prepare(QSize size, TAlphaColor color);
+
   // See TSceneRenderer::UploadAheadStep.
   bool UploadAheadStep(const TPictureHandle& picture) { return FScene.UploadAheadStep(picture); }
   bool IsUploaded(const TPictureHandle& picture) const { return FScene.IsUploaded(picture); }

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 #include "render/ViewRenderer.h"
@@ -80,7 +81,28 @@ void TViewport3D::UploadAhead(const TPictureHandle& picture) { FUploads.Add(pict
 void TViewport3D::UseRenderer() {
   FContext.Renderer()->SetEdges(FEdgeSmoothing);
   FBackgroundChanged = true;
-  if (!FContext.Surface()) setAttribute(Qt::WA_OpaquePaintEvent);
+  if (!FContext.Surface()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QMetaObject::invokeMethod(this, &TViewport3D::PrepareFrame, Qt::QueuedConnection);
+  }
+}
+
+void TViewport3D::PassBackground(TViewRenderer& renderer) {
+  if (!FBackgroundChanged) return;
+  renderer.SetBackground(FBackground);
+  FBackgroundChanged = false;
+}
+
+// From the event loop once the window is being shown: what the first frame needs whatever
+// the scene is made while the window system has yet to expose the window, the background
+// as soon as it is decoded.
+void TViewport3D::PrepareFrame() {
+  if (!FFrame.isNull() || !MakeCurrent()) return;
+  TViewRenderer* renderer = FContext.Renderer();
+  PassBackground(*renderer);
+  const bool done = renderer->Prepare(DevicePixelSize(), FColor);
+  DoneCurrent();
+  if (!done) QTimer::singleShot(1, this, &TViewport3D::PrepareFrame);
 }
 
 QSize TViewport3D::DevicePixelSize() const { return size() * devicePixelRatioF(); }
@@ -104,10 +126,7 @@ bool TViewport3D::IsSeen() const {
 void TViewport3D::DrawSurfaceFrame() {
   TViewRenderer* renderer = FContext.Renderer();
   if (!renderer) return;
-  if (FBackgroundChanged) {
-    renderer->SetBackground(FBackground);
-    FBackgroundChanged = false;
-  }
+  PassBackground(*renderer);
   renderer->DrawWhole(FScene, FCamera, FColor, DevicePixelSize(),
                       FContext.Surface()->defaultFramebufferObject());
   ++FFramesDrawn;
@@ -124,10 +143,7 @@ QRect TViewport3D::DrawFrame() {
   QRect area;
   if (MakeCurrent()) {
     TViewRenderer* renderer = FContext.Renderer();
-    if (FBackgroundChanged) {
-      renderer->SetBackground(FBackground);
-      FBackgroundChanged = false;
-    }
+    PassBackground(*renderer);
     area = renderer->UpdateFrame(FScene, FCamera, FColor, DevicePixelSize(), FFrame);
     DoneCurrent();
     if (FFramesDrawn == 0) TraceStartup("frame drawn");

@@ -113,6 +113,8 @@ class TViewport3D : public QWidget, private TUploadTarget {
 
  private:
   void UseRenderer();
+  void PassBackground(TViewRenderer& renderer);
+  void PrepareFrame();
   void StartUploadsAhead();
   QRect DrawFrame();
   void DrawAndShowFrame();
