@@ -9,6 +9,7 @@
 #include "MainWindowInput.h"
 #include "ProgramWindows.h"
 #include "TestRegistry.h"
+#include "WindowManager.h"
 #include "app/Unit2.h"
 #include "scene/Camera.h"
 #include "scene/Dummy.h"
@@ -199,6 +200,10 @@ class ShownFrameTests : public QObject {
     cover.setWindowFlag(Qt::WindowStaysOnTopHint);
     cover.setGeometry(Form2->screen()->geometry());
     if (minimised) {
+      // A window manager that has not yet taken the full-screen window drops the request,
+      // as a loaded machine's may.
+      QTRY_VERIFY_WITH_TIMEOUT(WindowManagerHoldsFullScreen(MainWindow()).value_or(true),
+                               kPatienceMs);
       Form2->setWindowState(states | Qt::WindowMinimized);
       QTRY_VERIFY_WITH_TIMEOUT(!MainWindow().isExposed(), kPatienceMs);
     } else {
