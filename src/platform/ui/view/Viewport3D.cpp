@@ -2,13 +2,13 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QWindow>
 
 #include "render/ViewRenderer.h"
 #include "scene/Camera.h"
 #include "ui/input/PointerInput.h"
 #include "ui/kernel/StartupTrace.h"
+#include "ui/picture/PictureDecoder.h"
 #include "ui/view/PicturesAhead.h"
 #include "ui/view/ViewSurface.h"
 #include "ui/view/WindowCover.h"
@@ -95,14 +95,18 @@ void TViewport3D::PassBackground(TViewRenderer& renderer) {
 
 // From the event loop once the window is being shown: what the first frame needs whatever
 // the scene is made while the window system has yet to expose the window, the background
-// as soon as it is decoded.
+// once the decoder tells it is decoded (one decoded in between is left to the first frame).
 void TViewport3D::PrepareFrame() {
   if (!FFrame.isNull() || !MakeCurrent()) return;
   TViewRenderer* renderer = FContext.Renderer();
   PassBackground(*renderer);
   const bool done = renderer->Prepare(DevicePixelSize(), FColor);
   DoneCurrent();
-  if (!done) QTimer::singleShot(1, this, &TViewport3D::PrepareFrame);
+  if (!done) {
+    connect(&TPictureDecoder::Shared(), &TPictureDecoder::PictureDecoded, this,
+            &TViewport3D::PrepareFrame,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+  }
 }
 
 QSize TViewport3D::DevicePixelSize() const { return size() * devicePixelRatioF(); }
