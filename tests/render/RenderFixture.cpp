@@ -79,6 +79,7 @@ void TRenderFixture::Reset(QSize logicalSize) {
   }
   FScene.Camera->Position.SetZ(-15);
   FScene.Disk->SetVisible(false);
+  FScene.Sphere->SetVisible(true);
   FScene.Globe->SetTexture(UniformPicture(0xFFFFFFFF));
   FScene.Ring->SetTexture(UniformPicture(0x80808080));
   SetViewSize(logicalSize);

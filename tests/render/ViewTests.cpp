@@ -1,6 +1,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -10,6 +14,8 @@
 
 #include "RenderFixture.h"
 #include "TestRegistry.h"
+#include "render/TextureUpload.h"
+#include "render/ViewQuad.h"
 #include "ui/picture/PictureDecoder.h"
 
 namespace {
@@ -45,6 +51,50 @@ class TFlakyContextView : public TViewport3D {
     return false;
   }
 };
+
+// A premultiplied picture of random pixels, the same for every run.
+QImage NoisePicture(QSize size) {
+  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+  QRandomGenerator random(7);
+  for (int y = 0; y < size.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      const int alpha = random.bounded(256);
+      row[x] = qRgba(random.bounded(alpha + 1), random.bounded(alpha + 1),
+                     random.bounded(alpha + 1), alpha);
+    }
+  }
+  return picture;
+}
+
+// The picture stretched over a framebuffer of that size by the driver's bilinear sampling,
+// in a context of its own; top row first.
+QImage DriverStretched(const QImage& picture, QSize size) {
+  QOffscreenSurface surface;
+  surface.setFormat(QSurfaceFormat::defaultFormat());
+  surface.create();
+  QOpenGLContext context;
+  context.setFormat(QSurfaceFormat::defaultFormat());
+  if (!context.create() || !context.makeCurrent(&surface)) return {};
+  QImage stretched;
+  {
+    std::unique_ptr<QOpenGLTexture> texture;
+    UploadTexture(texture, picture);
+    QOpenGLFramebufferObjectFormat format;
+    format.setInternalTextureFormat(GL_RGBA8);
+    QOpenGLFramebufferObject target(size, format);
+    target.bind();
+    QOpenGLFunctions* gl = context.functions();
+    gl->glViewport(0, 0, size.width(), size.height());
+    gl->glClearColor(0, 0, 0, 0);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    TViewQuad quad;
+    quad.Draw(texture->textureId(), true, TComposition::Over);
+    stretched = target.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  context.doneCurrent();
+  return stretched;
+}
 
 // Waits until a while passes without a frame of view.
 void SettleView(const TViewport3D& view) {
@@ -86,6 +136,8 @@ class TViewTests : public QObject {
   void screenshotHoldsVisibleChildren_data();
   void screenshotHoldsVisibleChildren();
   void backgroundStretchedBehindTheScene();
+  void backgroundStretchedAsTheDriverStretches_data();
+  void backgroundStretchedAsTheDriverStretches();
   void sceneComposedOverTheBackground();
   void requestsMergeIntoOneFrame();
   void redrawsOnlyWhenAsked_data();
@@ -228,6 +280,44 @@ void TViewTests::backgroundStretchedBehindTheScene() {
   // The opaque globe hides it.
   const QPoint centre(w / 2, h / 2);
   QCOMPARE(PixelAt(frame, centre), PixelAt(F->View().MakeScreenshot(), centre));
+}
+
+// Stretched to exactly its own size or half of it the picture is not sampled by the driver
+// but the pixels come out as the driver's would; stretched otherwise it is sampled.
+void TViewTests::backgroundStretchedAsTheDriverStretches_data() {
+  QTest::addColumn<QSize>("twice");  // twice the picture's size, in device pixels
+  QTest::addColumn<QSize>("more");   // and what it has beyond that
+  QTest::newRow("twice the view") << QSize(2, 2) << QSize(0, 0);
+  QTest::newRow("the view's size") << QSize(1, 1) << QSize(0, 0);
+  QTest::newRow("twice as wide alone") << QSize(2, 1) << QSize(0, 0);
+  QTest::newRow("a pixel more than twice") << QSize(2, 2) << QSize(1, 1);
+  QTest::newRow("a pixel less than the view") << QSize(1, 1) << QSize(-1, 0);
+}
+
+void TViewTests::backgroundStretchedAsTheDriverStretches() {
+  QFETCH(QSize, twice);
+  QFETCH(QSize, more);
+  F->Reset({201, 151});
+  F->Scene().Sphere->SetVisible(false);
+  const QSize size = F->DeviceSize();
+  const QImage picture =
+      NoisePicture(QSize(size.width() * twice.width(), size.height() * twice.height()) + more);
+  const QImage expected = DriverStretched(picture, size);
+  QCOMPARE(expected.size(), size);
+  F->View().SetBackground(picture);
+  const QImage frame = F->View().GrabFrame().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  F->Scene().Sphere->SetVisible(true);
+  QCOMPARE(frame.size(), size);
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      if (frame.pixel(x, y) == expected.pixel(x, y)) continue;
+      QFAIL(qPrintable(QString("pixel %1, %2: %3, the driver's %4")
+                           .arg(x)
+                           .arg(y)
+                           .arg(frame.pixel(x, y), 8, 16)
+                           .arg(expected.pixel(x, y), 8, 16)));
+    }
+  }
 }
 
 // Frame = scene + background * (1 - scene alpha) wherever the scene is clear, the globe

@@ -3,6 +3,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 
+#include "render/ExactStretch.h"
 #include "render/TextureUpload.h"
 
 namespace {
@@ -25,23 +26,50 @@ void TViewRenderer::SetBackground(const TPictureHandle& picture) {
 }
 
 // After the scene's own pictures (see ComposeArea's callers): a background still being
-// decoded is waited for last, once everything else of the frame is ready.
-void TViewRenderer::UploadNewBackground() {
+// decoded is waited for last, once everything else of the frame is ready. Its decoded copy
+// is kept until a stretch needs the whole picture as a texture.
+void TViewRenderer::TakeNewBackground() {
   if (!FBackgroundNew) return;
   FBackgroundNew = false;
-  UploadTexture(FBackground, FNewBackground.Picture());
+  FBackground.reset();
+  FBackgroundPicture = FNewBackground.Picture();
+  if (FBackgroundPicture.format() != QImage::Format_ARGB32_Premultiplied) {
+    FBackgroundPicture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  }
   FNewBackground.Release();
   FNewBackground = {};
 }
 
+bool TViewRenderer::HasBackground() const { return FBackground || !FBackgroundPicture.isNull(); }
+
+// Where the stretch is exact, the stretched picture is made on the processor and the
+// whole picture is not uploaded (on a software rasteriser that would cost more than all
+// the rest of a first frame); elsewhere the whole picture is drawn stretched and bilinearly
+// sampled.
 GLuint TViewRenderer::StretchedBackground(QSize size) {
   if (!FStretched || FStretched->size() != size) {
     FStretched = NewColorTarget(size);
-    FStretched->bind();
-    GL()->glViewport(0, 0, size.width(), size.height());
-    GL()->glClearColor(0, 0, 0, 0);
-    GL()->glClear(GL_COLOR_BUFFER_BIT);
-    FQuad.Draw(FBackground->textureId(), true, TComposition::Over);
+    const QImage exact = ExactlyStretched(FBackgroundPicture, size);
+    if (!exact.isNull()) {
+      GL()->glBindTexture(GL_TEXTURE_2D, FStretched->texture());
+      GL()->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+      GL()->glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(exact.bytesPerLine() / 4));
+      GL()->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width(), size.height(), GL_RGBA,
+                            GL_UNSIGNED_BYTE, exact.constBits());
+      GL()->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+      GL()->glBindTexture(GL_TEXTURE_2D, 0);
+      FStretched->bind();
+    } else {
+      if (!FBackground) {
+        UploadTexture(FBackground, FBackgroundPicture);
+        FBackgroundPicture = QImage();
+      }
+      FStretched->bind();
+      GL()->glViewport(0, 0, size.width(), size.height());
+      GL()->glClearColor(0, 0, 0, 0);
+      GL()->glClear(GL_COLOR_BUFFER_BIT);
+      FQuad.Draw(FBackground->textureId(), true, TComposition::Over);
+    }
   }
   return FStretched->texture();
 }
@@ -51,8 +79,8 @@ bool TViewRenderer::Prepare(QSize size, TAlphaColor color) {
   if (FEdges != TEdgeSmoothing::FourSamples && (color >> 24) == 0) FSingleTarget.Bind(size, false);
   // A picture still being decoded is not waited for here.
   if (FBackgroundNew && !FNewBackground.IsEmpty() && !FNewBackground.IsDecoded()) return false;
-  UploadNewBackground();
-  if (FBackground) StretchedBackground(size);
+  TakeNewBackground();
+  if (HasBackground()) StretchedBackground(size);
   return true;
 }
 
@@ -154,8 +182,8 @@ void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlp
 // Leaves the framebuffer that holds the area bound.
 void TViewRenderer::ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                                 QRect area, QSize size, TEdgeSmoothing edges) {
-  UploadNewBackground();
-  const GLuint background = FBackground ? StretchedBackground(size) : 0;
+  TakeNewBackground();
+  const GLuint background = HasBackground() ? StretchedBackground(size) : 0;
   const QRect framebufferArea(area.left(), size.height() - area.bottom() - 1, area.width(),
                               area.height());
   if (edges != TEdgeSmoothing::FourSamples) {

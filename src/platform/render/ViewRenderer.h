@@ -27,9 +27,9 @@ class TViewRenderer {
   // False when the shaders could not be built; nothing is drawn then.
   bool IsValid() const { return FScene.IsValid() && FQuad.IsValid(); }
 
-  // The picture drawn behind the scene, uploaded by the next frame once the scene's own
-  // textures are, then its decoded copy released; an empty or unreadable picture draws
-  // none. The next frame is drawn whole.
+  // The picture drawn behind the scene, taken by the next frame once the scene's own
+  // textures are uploaded; an empty or unreadable picture draws none. The next frame is
+  // drawn whole.
   void SetBackground(const TPictureHandle& picture);
 
   // Brings frame, the view's picture that the caller keeps between frames, up to date:
@@ -66,7 +66,8 @@ class TViewRenderer {
   QImage RenderScene(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
 
  private:
-  void UploadNewBackground();
+  void TakeNewBackground();
+  bool HasBackground() const;
   GLuint StretchedBackground(QSize size);
   void ReleaseFourSamples();
   // The framebuffer the samples are resolved into, of that size.
@@ -86,8 +87,10 @@ class TViewRenderer {
   TEdgeSmoothing FEdges = TEdgeSmoothing::Band;
   bool FSamplePointsRead = false;
   TEdgeSmoothing FLastEdges = TEdgeSmoothing::Band;
+  // The background: as a texture once a stretch has sampled it; before, its decoded copy.
   std::unique_ptr<QOpenGLTexture> FBackground;
-  // Given by SetBackground, not uploaded yet.
+  QImage FBackgroundPicture;
+  // Given by SetBackground, not taken yet.
   TPictureHandle FNewBackground;
   bool FBackgroundNew = false;
   // The background stretched to the frame's size once, so that a frame reads it 1 : 1.
