@@ -1,3 +1,4 @@
+#include <QPaintEvent>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -261,6 +262,55 @@ class EdgeSmoothingTests : public QObject {
     QVERIFY2(onRing >= (ringInSight ? 1000 : 0), qPrintable(QString::number(onRing)));
     QVERIFY2(ringStray <= 1 + onRing / 500, qPrintable(QString::number(ringStray)));
     QCOMPARE(stray, 0);
+  }
+
+  // Saturn's ring looks the same however far it has turned: as the globe spins inside it,
+  // a frame draws the globe's own rectangle, and the ring again only where the ring's
+  // roundings come to half a pixel or move its edge past a pixel's: a few frames a
+  // minute, not one in four.
+  void spinningInsideSaturnsRingRedrawsTheGlobeAlone() {
+    TViewport3D& view = *Form2->Viewport3D1;
+    if (view.FrameDelivery() != TViewport3D::TFrameDelivery::ReadBack) {
+      QSKIP("the OpenGL widget draws whole frames");
+    }
+    SelectBody(5);
+    FWindows->Time().Advance(3.5);  // any camera approach is over
+    view.GrabFrame();
+    QTest::qWait(50);  // that frame painted
+    // The globe's outline box, in the view's logical pixels, and two pixels more each way.
+    const qreal scale = view.devicePixelRatioF();
+    const TOutline outline = OutlineIn(view.size() * scale, -Form2->Camera1->Position.Z());
+    const QRectF globe(outline.Centre - QPointF(outline.Radius, outline.Radius),
+                       QSizeF(2 * outline.Radius, 2 * outline.Radius));
+    const QRect allowed = QRectF(globe.topLeft() / scale, globe.size() / scale)
+                              .toAlignedRect()
+                              .adjusted(-2, -2, 2, 2);
+    struct TPainted : QObject {
+      QRect Allowed;
+      int Frames = 0, Beyond = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        ++Frames;
+        if (!Allowed.contains(static_cast<QPaintEvent*>(event)->rect())) ++Beyond;
+        return false;
+      }
+    } painted;
+    painted.Allowed = allowed;
+    view.installEventFilter(&painted);
+    const float start = Form2->Sphere1->RotationAngle.Y();
+    // Half a second at a time for a minute: the globe turns a good way round.
+    for (int step = 0; step < 120; ++step) {
+      FWindows->Time().AdvanceMs(500);
+      view.GrabFrame();
+      QCoreApplication::processEvents();
+    }
+    view.removeEventFilter(&painted);
+    QVERIFY2(std::abs(Form2->Sphere1->RotationAngle.Y() - start) > 30,
+             qPrintable(QString::number(Form2->Sphere1->RotationAngle.Y() - start)));
+    QVERIFY2(painted.Frames >= 100, qPrintable(QString::number(painted.Frames)));
+    QVERIFY2(painted.Beyond <= 4, qPrintable(QString("%1 of %2 frames drew beyond the globe")
+                                                 .arg(painted.Beyond)
+                                                 .arg(painted.Frames)));
   }
 };
 

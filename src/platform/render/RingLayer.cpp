@@ -7,6 +7,7 @@
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "render/ShaderSources.h"
 
@@ -30,22 +31,55 @@ QVector3D Times(const QMatrix3x3& m, const QVector3D& v) {
           m(2, 0) * v.x() + m(2, 1) * v.y() + m(2, 2) * v.z()};
 }
 
+// The inverse of m; none where m is singular.
+std::optional<QMatrix3x3> Inverse(const QMatrix3x3& m) {
+  const auto at = [&m](int r, int c) { return double(m(r, c)); };
+  const double cofactors[3][3] = {
+      {at(1, 1) * at(2, 2) - at(1, 2) * at(2, 1), at(1, 2) * at(2, 0) - at(1, 0) * at(2, 2),
+       at(1, 0) * at(2, 1) - at(1, 1) * at(2, 0)},
+      {at(0, 2) * at(2, 1) - at(0, 1) * at(2, 2), at(0, 0) * at(2, 2) - at(0, 2) * at(2, 0),
+       at(0, 1) * at(2, 0) - at(0, 0) * at(2, 1)},
+      {at(0, 1) * at(1, 2) - at(0, 2) * at(1, 1), at(0, 2) * at(1, 0) - at(0, 0) * at(1, 2),
+       at(0, 0) * at(1, 1) - at(0, 1) * at(1, 0)}};
+  const double determinant =
+      at(0, 0) * cofactors[0][0] + at(0, 1) * cofactors[0][1] + at(0, 2) * cofactors[0][2];
+  if (determinant == 0 || !std::isfinite(determinant)) return std::nullopt;
+  float values[9];
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) values[r * 3 + c] = float(cofactors[c][r] / determinant);
+  }
+  return QMatrix3x3(values);
+}
+
 }  // namespace
 
+// A layer holds this key's view when it covers the key's area and its pixels show the
+// same points of the ring where it lies: its middle and points of
+// its rim, found in the window as the other key showed them and as this one shows them,
+// lie within half a pixel of each other, which the layer's colours, found a pixel at a
+// time, do not tell apart. (Points beyond the rim show nothing, and far out there a
+// rounding of the view moves them more than anything visible moves.)
 bool TRingLayer::TKey::SameAs(const TKey& other) const {
-  if (Opacity != other.Opacity || Picture != other.Picture || Area != other.Area ||
-      TargetSize != other.TargetSize || Texels != other.Texels) {
+  if (Opacity != other.Opacity || Picture != other.Picture || !other.Area.contains(Area) ||
+      TargetSize != other.TargetSize || Texels != other.Texels ||
+      (Globe - other.Globe).length() > 1e-4f * Globe.w()) {
     return false;
   }
-  const QPointF points[] = {Area.topLeft(), Area.topRight(), Area.bottomLeft(), Area.bottomRight(),
-                            QRectF(Area).center()};
-  for (const QPointF& point : points) {
-    const QVector3D at(float(point.x()), float(point.y()), 1);
-    const QVector3D a = Times(WindowToRing, at), b = Times(other.WindowToRing, at);
+  const std::optional<QMatrix3x3> before = Inverse(other.WindowToRing);
+  const std::optional<QMatrix3x3> now = Inverse(WindowToRing);
+  // Seen exactly edge-on the ring shows in no pixel: the same only if it still does not.
+  if (!before || !now) return !before && !now;
+  constexpr int kRimPoints = 16;
+  constexpr float kPi = 3.14159265f;
+  for (int k = 0; k <= kRimPoints; ++k) {
+    const float angle = 2 * kPi * float(k) / kRimPoints;
+    const QVector3D ring(
+        k == kRimPoints ? QVector2D(0, 0) : 0.5f * QVector2D(std::cos(angle), std::sin(angle)), 1);
+    const QVector3D a = Times(*before, ring), b = Times(*now, ring);
     if ((a.z() > 0) != (b.z() > 0)) return false;
-    if (a.z() <= 0) continue;  // the plane behind the eye there, as before
+    if (a.z() <= 0) continue;  // behind the eye: in no pixel
     const QVector2D moved = a.toVector2D() / a.z() - b.toVector2D() / b.z();
-    if (moved.length() * float(Texels) > 0.5f) return false;
+    if (moved.length() > 0.5f) return false;
   }
   return true;
 }
@@ -60,12 +94,12 @@ void TRingLayer::SetOrigin(QOpenGLShaderProgram& program) const {
   GL()->glUniform2iv(program.uniformLocation("uLayerOrigin"), 1, origin);
 }
 
-void TRingLayer::Bind(QOpenGLShaderProgram& program, const TRingView& view, int ringUnit,
-                      int layerUnit) const {
+void TRingLayer::Bind(QOpenGLShaderProgram& program, const TRingView& view, bool beforeGlobe,
+                      int ringUnit, int layerUnit) const {
   SetRingUniforms(program, view, ringUnit);
   program.setUniformValue("uLayer", layerUnit);
   GL()->glActiveTexture(GLenum(GL_TEXTURE0 + layerUnit));
-  GL()->glBindTexture(GL_TEXTURE_2D, FLayer ? FLayer->texture() : 0);
+  GL()->glBindTexture(GL_TEXTURE_2D, FLayer ? FLayer->textures()[beforeGlobe ? 1 : 0] : 0);
   GL()->glActiveTexture(GL_TEXTURE0);
   SetOrigin(program);
 }
@@ -79,15 +113,19 @@ void TRingLayer::SetDrawUniforms(QOpenGLShaderProgram& program, const QMatrix4x4
 bool TRingLayer::Keeps(const TRingView& view, const void* picture, int texels, QSize targetSize,
                        QRect area) const {
   return FLayer &&
-         TKey{view.WindowToRing, view.Opacity, picture, area, targetSize, texels}.SameAs(FKey);
+         TKey{view.WindowToRing, view.Opacity, picture, area, targetSize, texels, view.Globe}
+             .SameAs(FKey);
 }
 
 void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
                         const TRingIndices& mesh, const void* picture, int texels, QSize targetSize,
                         QRect area, int ringUnit) {
   if (Keeps(view, picture, texels, targetSize, area)) return;
-  const TKey key{view.WindowToRing, view.Opacity, picture, area, targetSize, texels};
+  const TKey key{view.WindowToRing, view.Opacity, picture, area, targetSize, texels, view.Globe};
   ++FGeneration;
+  static const bool logArea = qEnvironmentVariableIsSet("X_LOG_AREA");
+  if (logArea)
+    qWarning("area layer rebuilt %d %d %d %d", area.x(), area.y(), area.width(), area.height());
   FKey = key;
   if (area.isEmpty()) {
     FLayer.reset();
@@ -103,8 +141,11 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
     QOpenGLFramebufferObjectFormat format;
     format.setInternalTextureFormat(GL_RGBA8);
     FLayer = std::make_unique<QOpenGLFramebufferObject>(area.size(), format);
+    FLayer->addColorAttachment(area.size(), GL_RGBA8);
   }
   FLayer->bind();
+  const GLenum halves[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+  gl->glDrawBuffers(2, halves);
   // The whole target's window coordinates, moved so that the layer's first texel is the
   // area's first pixel.
   gl->glViewport(-area.x(), -area.y(), targetSize.width(), targetSize.height());
@@ -120,6 +161,7 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
   SetDrawUniforms(FLayerProgram, meshToClip, targetSize);
   mesh.Mesh->Draw(mesh.First, mesh.Count);
   FLayerProgram.release();
+  gl->glDrawBuffers(1, halves);
   gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));
   gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
   gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -134,9 +176,8 @@ void TRingLayer::Draw(const TRingView& view, const QMatrix4x4& meshToClip, const
   gl->glEnable(GL_BLEND);
   gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   FProgram.bind();
-  Bind(FProgram, view, ringUnit, layerUnit);
+  Bind(FProgram, view, beforeGlobe, ringUnit, layerUnit);
   SetDrawUniforms(FProgram, meshToClip, targetSize);
-  FProgram.setUniformValue("uBefore", beforeGlobe);
   mesh.Mesh->Draw(mesh.First, mesh.Count);
   FProgram.release();
 }

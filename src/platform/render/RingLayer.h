@@ -21,7 +21,8 @@ struct TRingIndices {
 // A flat ring drawn with one sample a pixel as many give it: its colours under every
 // pixel it reaches are found once for a view of it, with many taps along where its
 // picture is squeezed, and kept while the ring, the camera and the target stay as they
-// are; frames lay the kept colours before or behind the globe, a texel a pixel. So a
+// are, in two parts, before the globe and behind it; frames lay each part on its side of
+// the globe, a texel a pixel. So a
 // globe that spins inside a ring which looks the same turned costs its own pixels alone.
 // Needs the owning OpenGL context current for every call, its destruction included.
 class TRingLayer {
@@ -46,8 +47,9 @@ class TRingLayer {
   void Draw(const TRingView& view, const QMatrix4x4& meshToClip, const TRingIndices& mesh,
             QSize targetSize, bool beforeGlobe, int ringUnit, int layerUnit);
 
-  // Sets program's uniforms of the ring's functions, the layer bound to layerUnit.
-  void Bind(QOpenGLShaderProgram& program, const TRingView& view, int ringUnit,
+  // Sets program's uniforms of the ring's functions, the layer's part before the globe or
+  // behind it bound to layerUnit.
+  void Bind(QOpenGLShaderProgram& program, const TRingView& view, bool beforeGlobe, int ringUnit,
             int layerUnit) const;
 
   // Lets the layer go, until a ring is drawn again.
@@ -64,9 +66,13 @@ class TRingLayer {
     QRect Area;
     QSize TargetSize;
     int Texels = 1;
-    // The same pixels show the same points of the ring, to half a texel: a ring
-    // turned about its picture's centre of turning comes out a rounding apart from frame
-    // to frame, and one turned about another point moves that little.
+    // Which of the ring's points the globe hides follows from the ring's plane and the
+    // globe (which a spinning globe keeps, but for roundings).
+    QVector4D Globe;
+    // The same pixels show the same points of the ring, to half a pixel: a ring turned
+    // about its picture's centre of turning comes out a rounding apart from frame to frame
+    // (a disc stretched a little to fit its box changes its shape that little as it
+    // turns), and one turned about another point moves that little.
     bool SameAs(const TKey& other) const;
   };
 

@@ -201,7 +201,7 @@ void TSceneRenderer::BindRing(QOpenGLShaderProgram& program) {
     FWhite.bind(kRingUnit);
   }
   GL()->glActiveTexture(GL_TEXTURE0);
-  FRingLayer.Bind(program, FRingView, kRingUnit, kRingLayerUnit);
+  FRingLayer.Bind(program, FRingView, false, kRingUnit, kRingLayerUnit);
 }
 
 void TSceneRenderer::PrepareRing() {

@@ -117,7 +117,8 @@ const char* const kFragmentVersion = "#version 330 core\n";
 // texel t of alpha a gives t (2 - a) + under (1 - a)^2. A pixel's colours are found once
 // for a view of the ring with many taps along where the picture is squeezed (RingTaps),
 // kept in a layer, and laid from there (LayerAt) on either side of the globe: a pixel lies
-// wholly before it (in front, or beside it and nearer than its middle) or wholly behind.
+// wholly before it (in front, or beside it and nearer than its middle) or wholly behind,
+// which the layer tells once for the view as it tells the colours.
 const char* const kRingSamplesSource = R"(
 uniform sampler2D uRing;          // premultiplied
 uniform mat3 uWindowToRing;       // window point (y up, 1) to the ring's mesh plane (x, z) / w
@@ -214,23 +215,27 @@ void main() {
 }
 )";
 
+// The layer is two pictures: the ring's colours where it lies behind the globe, and where
+// it lies before it; each clear elsewhere.
 const char* const kRingLayerFragmentMain = R"(
-out vec4 fragColor;
+layout(location = 0) out vec4 behind;
+layout(location = 1) out vec4 before;
 
 void main() {
-  fragColor = RingTaps(floor(gl_FragCoord.xy) + vec2(uLayerOrigin));
+  vec2 corner = floor(gl_FragCoord.xy) + vec2(uLayerOrigin);
+  vec4 colour = RingTaps(corner);
+  bool inFront = PixelBeforeGlobe(corner);
+  behind = inFront ? vec4(0.0) : colour;
+  before = inFront ? colour : vec4(0.0);
 }
 )";
 
+// Lays one of the layer's two pictures.
 const char* const kRingFragmentMain = R"(
-uniform bool uBefore;
-
 out vec4 fragColor;
 
 void main() {
-  vec2 corner = floor(gl_FragCoord.xy);
-  if (PixelBeforeGlobe(corner) != uBefore) discard;
-  fragColor = LayerAt(corner);
+  fragColor = LayerAt(floor(gl_FragCoord.xy));
 }
 )";
 
@@ -244,7 +249,7 @@ uniform sampler2D uEdges;    // the outline's edges as lines, inside >= 0
 uniform sampler2D uBackground;  // premultiplied, the target's size, bottom row first
 uniform bool uHasBackground;
 uniform bool uLit;
-uniform bool uRinged;  // a ring lies behind the globe in part
+uniform bool uRinged;  // a ring lies behind the globe in part, its layer's part behind bound
 uniform vec2 uSamplePoints[4];  // inside a pixel, from its lower left corner
 
 // Blended as added + held * scale.
@@ -273,8 +278,8 @@ void main() {
   if (Inside(gl_FragCoord.xy)) {
     vec4 under =
         uHasBackground ? texelFetch(uBackground, ivec2(gl_FragCoord.xy), 0) : vec4(0.0);
-    if (uRinged && !PixelBeforeGlobe(corner)) {
-      vec4 ring = LayerAt(corner);
+    if (uRinged) {
+      vec4 ring = LayerAt(corner);  // the part behind the globe
       under = ring + under * (1.0 - ring.a);
     }
     added = under * (1.0 - coverage);

@@ -27,8 +27,8 @@ extern const char* const kBandVertexShader;
 extern const char* const kBandFragmentMain;
 
 // A flat ring drawn with one sample a pixel: its rim moved out so that thin views of it
-// lose no pixel; its colours found into a layer (kRingLayerFragmentMain), or laid from
-// the layer before or behind the globe (kRingFragmentMain, uBefore).
+// lose no pixel; its colours found into a layer of two parts, behind the globe and before
+// it (kRingLayerFragmentMain), or one part laid from the layer (kRingFragmentMain).
 extern const char* const kRingVertexShader;
 extern const char* const kRingLayerFragmentMain;
 extern const char* const kRingFragmentMain;
