@@ -52,6 +52,23 @@ class TFlakyContextView : public TViewport3D {
   }
 };
 
+// The first pixel in which two pictures of one size differ, as a message; empty when none
+// does.
+QString FirstDifference(const QImage& shown, const QImage& expected, const char* expectedName) {
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == expected.pixel(x, y)) continue;
+      return QString("pixel %1, %2: %3, %4 %5")
+          .arg(x)
+          .arg(y)
+          .arg(shown.pixel(x, y), 8, 16)
+          .arg(QString::fromUtf8(expectedName))
+          .arg(expected.pixel(x, y), 8, 16);
+    }
+  }
+  return {};
+}
+
 // A premultiplied picture of random pixels, the same for every run.
 QImage NoisePicture(QSize size) {
   QImage picture(size, QImage::Format_ARGB32_Premultiplied);
@@ -308,16 +325,8 @@ void TViewTests::backgroundStretchedAsTheDriverStretches() {
   const QImage frame = F->View().GrabFrame().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   F->Scene().Sphere->SetVisible(true);
   QCOMPARE(frame.size(), size);
-  for (int y = 0; y < size.height(); ++y) {
-    for (int x = 0; x < size.width(); ++x) {
-      if (frame.pixel(x, y) == expected.pixel(x, y)) continue;
-      QFAIL(qPrintable(QString("pixel %1, %2: %3, the driver's %4")
-                           .arg(x)
-                           .arg(y)
-                           .arg(frame.pixel(x, y), 8, 16)
-                           .arg(expected.pixel(x, y), 8, 16)));
-    }
-  }
+  const QString differing = FirstDifference(frame, expected, "the driver's");
+  QVERIFY2(differing.isEmpty(), qPrintable(differing));
 }
 
 // Frame = scene + background * (1 - scene alpha) wherever the scene is clear, the globe
@@ -475,16 +484,8 @@ void TViewTests::keptPictureEqualsAWholeFrame() {
   QCOMPARE(kept.size(), F->DeviceSize());
   QCOMPARE(whole.size(), kept.size());
   if (kept == whole) return;
-  for (int y = 0; y < kept.height(); ++y) {
-    for (int x = 0; x < kept.width(); ++x) {
-      if (kept.pixel(x, y) == whole.pixel(x, y)) continue;
-      QFAIL(qPrintable(QString("pixel %1, %2: kept %3, whole frame %4")
-                           .arg(x)
-                           .arg(y)
-                           .arg(kept.pixel(x, y), 8, 16)
-                           .arg(whole.pixel(x, y), 8, 16)));
-    }
-  }
+  const QString differing = FirstDifference(kept, whole, "whole frame");
+  QVERIFY2(differing.isEmpty(), qPrintable(differing));
 }
 
 // Asked for a frame every millisecond, the view draws no more frames than the screen
