@@ -119,7 +119,7 @@ bool TRingLayer::Keeps(const TRingView& view, const void* picture, int texels, Q
 
 void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
                         const TRingIndices& mesh, const void* picture, int texels, QSize targetSize,
-                        QRect area, int ringUnit) {
+                        QRect area, int ringUnit, const TRingProfile* profile, int profileUnit) {
   if (Keeps(view, picture, texels, targetSize, area)) return;
   const TKey key{view.WindowToRing, view.Opacity, picture, area, targetSize, texels, view.Globe};
   ++FGeneration;
@@ -157,6 +157,15 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
   gl->glDisable(GL_DEPTH_TEST);
   FLayerProgram.bind();
   SetRingUniforms(FLayerProgram, view, ringUnit);
+  FLayerProgram.setUniformValue("uProfiled", profile != nullptr);
+  if (profile) {
+    profile->Colors->bind(uint(profileUnit));
+    profile->Sums->bind(uint(profileUnit + 1));
+    gl->glActiveTexture(GL_TEXTURE0);
+    FLayerProgram.setUniformValue("uProfileColors", profileUnit);
+    FLayerProgram.setUniformValue("uProfileSums", profileUnit + 1);
+    FLayerProgram.setUniformValue("uTurningCentre", QVector2D(profile->Centre));
+  }
   SetOrigin(FLayerProgram);
   SetDrawUniforms(FLayerProgram, meshToClip, targetSize);
   mesh.Mesh->Draw(mesh.First, mesh.Count);

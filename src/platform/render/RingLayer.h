@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "render/MeshBuffers.h"
+#include "render/RingProfile.h"
 #include "render/RingView.h"
 
 // The triangles that draw a ring: those of one of its coincident faces, without any that
@@ -33,10 +34,12 @@ class TRingLayer {
   // Makes the layer of the ring as view shows it, drawn by mesh's triangles with
   // meshToClip into a target of targetSize, over area (window pixels, bottom row 0),
   // unless the layer holds that already, to half a texel. The ring's picture
-  // (picture names it, texels wide) must be bound to texture unit ringUnit. Leaves
+  // (picture names it, texels wide) must be bound to texture unit ringUnit; its profile,
+  // where it looks the same turned, is bound to profileUnit and the unit after it. Leaves
   // framebuffers, viewport and scissor as they were.
   void Update(const TRingView& view, const QMatrix4x4& meshToClip, const TRingIndices& mesh,
-              const void* picture, int texels, QSize targetSize, QRect area, int ringUnit);
+              const void* picture, int texels, QSize targetSize, QRect area, int ringUnit,
+              const TRingProfile* profile, int profileUnit);
 
   // Whether Update with these would keep the layer as it is.
   bool Keeps(const TRingView& view, const void* picture, int texels, QSize targetSize,

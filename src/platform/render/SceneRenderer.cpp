@@ -30,6 +30,7 @@ constexpr int kEdgeUnit = 1;
 constexpr int kBackgroundUnit = 2;
 constexpr int kRingUnit = 3;
 constexpr int kRingLayerUnit = 4;
+constexpr int kRingProfileUnit = 5;  // and 6
 
 // Whether rows [firstRow, firstRow + rowCount) of an ARGB32 premultiplied picture are
 // all opaque.
@@ -214,7 +215,8 @@ void TSceneRenderer::PrepareRing() {
   GL()->glActiveTexture(GL_TEXTURE0);
   FRingLayer.Update(FRingView, FSceneToClip * ringToScene, RingIndicesOf(ring),
                     ring.MaterialSource()->Texture().Key(), entry ? entry->Texture->width() : 1,
-                    FTargetSize, RingLayerArea(ring, FSceneToClip, FTargetSize), kRingUnit);
+                    FTargetSize, RingLayerArea(ring, FSceneToClip, FTargetSize), kRingUnit,
+                    entry ? entry->Profile.get() : nullptr, kRingProfileUnit);
 }
 
 // One face, whose pixels take what both coincident faces give (see kRingSamplesSource).
@@ -304,7 +306,7 @@ const TSceneRenderer::TTextureEntry* TSceneRenderer::TextureOf(const TMaterialSo
     entry.Picture = picture;
     const QImage whole = picture.Picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     entry.Opaque = IsOpaque(whole, 0, whole.height());
-    entry.Turning = TurningOf(whole);
+    entry.SetTurning(whole);
     UploadTexture(entry.Texture, whole);
     picture.Release();
   } else if (!entry.Uploading.isNull()) {
@@ -312,7 +314,7 @@ const TSceneRenderer::TTextureEntry* TSceneRenderer::TextureOf(const TMaterialSo
     const QImage rest = entry.Uploading;
     const int rows = rest.height() - entry.RowsDone;
     entry.Opaque = entry.Opaque && IsOpaque(rest, entry.RowsDone, rows);
-    entry.Turning = TurningOf(rest);
+    entry.SetTurning(rest);
     UploadTextureRows(entry.Texture, rest, entry.RowsDone, rows);
     entry.Uploading = {};
     picture.Release();
@@ -345,10 +347,15 @@ bool TSceneRenderer::UploadAheadStep(const TPictureHandle& picture) {
   UploadTextureRows(entry.Texture, whole, entry.RowsDone, band);
   entry.RowsDone += band;
   if (entry.RowsDone < whole.height()) return true;
-  entry.Turning = TurningOf(whole);
+  entry.SetTurning(whole);
   entry.Uploading = {};
   picture.Release();
   return false;
+}
+
+void TSceneRenderer::TTextureEntry::SetTurning(const QImage& whole) {
+  Turning = TurningOf(whole);
+  Profile = Turning ? MakeRingProfile(whole, *Turning) : nullptr;
 }
 
 // A picture that only this renderer still refers to will not be drawn again.

@@ -16,6 +16,7 @@
 #include "render/EdgeSmoothing.h"
 #include "render/MeshBuffers.h"
 #include "render/RingLayer.h"
+#include "render/RingProfile.h"
 #include "render/RingView.h"
 #include "render/TurnedPicture.h"
 #include "scene/MaterialSource.h"
@@ -116,8 +117,11 @@ class TSceneRenderer {
     int RowsDone = 0;
     // Every pixel uploaded so far is opaque.
     bool Opaque = true;
-    // Where the whole picture looks the same turned about (see TurningOf).
+    // Where the whole picture looks the same turned about (see TurningOf), and what it
+    // shows along the distance from there.
     std::optional<TTurning> Turning;
+    std::unique_ptr<TRingProfile> Profile;
+    void SetTurning(const QImage& whole);
   };
 
   void DrawShape(const TShape3D& shape);

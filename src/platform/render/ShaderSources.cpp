@@ -128,6 +128,10 @@ uniform vec3 uEye;                // scene frame
 uniform vec4 uGlobe;              // centre and radius, scene frame
 uniform sampler2D uLayer;         // the ring's colours under the pixels of its layer
 uniform ivec2 uLayerOrigin;       // the window pixel at the layer's first texel
+uniform bool uProfiled;           // the picture looks the same turned about uTurningCentre
+uniform vec2 uTurningCentre;      // in texels, y down
+uniform sampler2D uProfileColors; // both faces' colour a texel of distance apart
+uniform sampler2D uProfileSums;   // their running sums
 
 // Whether scene point p lies before the globe as seen from the eye.
 bool BeforeGlobe(vec3 p) {
@@ -149,8 +153,50 @@ bool PixelBeforeGlobe(vec2 corner) {
   return BeforeGlobe((uRingToScene * vec4(h.x / h.z, 0.0, h.y / h.z, 1.0)).xyz);
 }
 
+// How far the ring's point m lies from the picture's centre of turning, in texels.
+float TurningDistance(vec2 m, float texels) {
+  return length(vec2(0.5 + m.x, 0.5 - m.y) * texels - uTurningCentre);
+}
+
+vec4 ProfileSum(float distance) {
+  float size = float(textureSize(uProfileSums, 0).x);
+  return texture(uProfileSums, vec2((distance + 0.5) / size, 0.5));
+}
+
+// The mean along each of the rows across the pixel that RingTaps takes, of a picture that
+// looks the same turned: the running sums' difference between the row's two ends where
+// their distances differ by a texel or more, the colour at its middle's distance where
+// they differ less. False where a row's end lies beyond the rim or behind the eye.
+bool ProfileMean(vec2 corner, bool longX, int across, float texels, out vec4 mean) {
+  mean = vec4(0.0);
+  for (int j = 0; j < across; ++j) {
+    float y = (float(j) + 0.5) / float(across);
+    vec2 from = longX ? vec2(0.0, y) : vec2(y, 0.0);
+    vec2 to = longX ? vec2(1.0, y) : vec2(y, 1.0);
+    vec3 a = uWindowToRing * vec3(corner + from, 1.0);
+    vec3 b = uWindowToRing * vec3(corner + to, 1.0);
+    vec3 c = uWindowToRing * vec3(corner + 0.5 * (from + to), 1.0);
+    if (a.z <= 0.0 || b.z <= 0.0 || c.z <= 0.0) return false;
+    vec2 ma = a.xy / a.z, mb = b.xy / b.z;
+    if (dot(ma, ma) > 0.25 || dot(mb, mb) > 0.25) return false;
+    float ra = TurningDistance(ma, texels), rb = TurningDistance(mb, texels);
+    float near = min(ra, rb), far = max(ra, rb);
+    if (far - near < 1.0) {
+      float middle = TurningDistance(c.xy / c.z, texels);
+      float size = float(textureSize(uProfileColors, 0).x);
+      mean += texture(uProfileColors, vec2(middle / size, 0.5));
+    } else {
+      mean += (ProfileSum(far) - ProfileSum(near)) / (far - near);
+    }
+  }
+  mean /= float(across);
+  return true;
+}
+
 // The mean over a grid of taps across the pixel, as many along the window's axis on which
-// the picture is squeezed most as it has texels there (2 to 16), and 2 to 4 across.
+// the picture is squeezed most as it has texels there (2 to 16), and 2 to 4 across; where
+// more than four, for a picture that looks the same turned, whole rows at a time
+// (ProfileMean).
 vec4 RingTaps(vec2 corner) {
   vec3 h = uWindowToRing * vec3(corner + 0.5, 1.0);
   float texels = float(textureSize(uRing, 0).x);
@@ -163,6 +209,11 @@ vec4 RingTaps(vec2 corner) {
   bool longX = alongX >= alongY;
   int along = int(clamp(ceil(max(alongX, alongY)), 2.0, 16.0));
   int across = int(clamp(ceil(min(alongX, alongY)), 2.0, 4.0));
+  vec4 mean;
+  if (uProfiled && along > 4 && uRingOpacity == 1.0 &&
+      ProfileMean(corner, longX, across, texels, mean)) {
+    return mean;
+  }
   vec4 sum = vec4(0.0);
   for (int j = 0; j < across; ++j) {
     for (int i = 0; i < along; ++i) {

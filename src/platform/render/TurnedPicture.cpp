@@ -6,12 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
-
-using TColor = std::array<float, 4>;
-
 // Bilinear, as the texture is sampled: texel centres at half-integers, clamped to edge.
-TColor Sample(const QImage& picture, float x, float y) {
+TColor SamplePicture(const QImage& picture, float x, float y) {
   const float fx = x - 0.5f, fy = y - 0.5f;
   const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
   const float wx = fx - float(x0), wy = fy - float(y0);
@@ -27,6 +23,8 @@ TColor Sample(const QImage& picture, float x, float y) {
   }
   return sum;
 }
+
+namespace {
 
 // The centre of alpha along a row (step 0, 1) or a column (1, 0) of texels, from the
 // texel at start; none where the line is clear.
@@ -88,14 +86,14 @@ std::optional<TTurning> TurningOf(const QImage& picture) {
     TColor low, high;
     low.fill(255), high.fill(0);
     for (int d = -1; d <= 1; ++d) {
-      const TColor c = Sample(picture, cx + float(r + d), cy);
+      const TColor c = SamplePicture(picture, cx + float(r + d), cy);
       for (int i = 0; i < 4; ++i)
         low[i] = std::min(low[i], c[i]), high[i] = std::max(high[i], c[i]);
     }
     for (int ray = 1; ray < kRays; ++ray) {
       const float angle = 2 * kPi * float(ray) / kRays;
       const TColor c =
-          Sample(picture, cx + float(r) * std::cos(angle), cy - float(r) * std::sin(angle));
+          SamplePicture(picture, cx + float(r) * std::cos(angle), cy - float(r) * std::sin(angle));
       for (int i = 0; i < 4; ++i) {
         if (c[i] < low[i] - kLevels || c[i] > high[i] + kLevels) return std::nullopt;
       }

@@ -3,7 +3,15 @@
 #include <QImage>
 #include <QMatrix4x4>
 #include <QPointF>
+#include <array>
 #include <optional>
+
+// A colour's four channels (R, G, B, A), 0 to 255.
+using TColor = std::array<float, 4>;
+
+// The picture (ARGB32 premultiplied) sampled bilinearly at (x, y), in pixels, as a texture
+// is: texel centres at half-integers, clamped to the edge.
+TColor SamplePicture(const QImage& picture, float x, float y);
 
 // The point about which a square picture (ARGB32 premultiplied) looks the same turned by
 // any angle, as a ring system's radial profile does, in the picture's pixels (x right, y
