@@ -54,11 +54,11 @@ std::optional<QMatrix3x3> Inverse(const QMatrix3x3& m) {
 }  // namespace
 
 // A layer holds this key's view when it covers the key's area and its pixels show the
-// same points of the ring where it lies: its middle and points of
-// its rim, found in the window as the other key showed them and as this one shows them,
-// lie within half a pixel of each other, which the layer's colours, found a pixel at a
-// time, do not tell apart. (Points beyond the rim show nothing, and far out there a
-// rounding of the view moves them more than anything visible moves.)
+// same points of the ring where it lies: its middle and points of its rim, found in the
+// window as the other key showed them and as this one shows them, lie within half a pixel
+// of each other, which the layer's colours, found a pixel at a time, do not tell apart.
+// (Points beyond the rim show nothing, and far out there a rounding of the view moves them
+// more than anything visible moves.)
 bool TRingLayer::TKey::SameAs(const TKey& other) const {
   if (Opacity != other.Opacity || Picture != other.Picture || !other.Area.contains(Area) ||
       TargetSize != other.TargetSize || Texels != other.Texels ||
@@ -123,9 +123,6 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
   if (Keeps(view, picture, texels, targetSize, area)) return;
   const TKey key{view.WindowToRing, view.Opacity, picture, area, targetSize, texels, view.Globe};
   ++FGeneration;
-  static const bool logArea = qEnvironmentVariableIsSet("X_LOG_AREA");
-  if (logArea)
-    qWarning("area layer rebuilt %d %d %d %d", area.x(), area.y(), area.width(), area.height());
   FKey = key;
   if (area.isEmpty()) {
     FLayer.reset();

@@ -23,8 +23,8 @@ struct TRingIndices {
 // pixel it reaches are found once for a view of it, with many taps along where its
 // picture is squeezed, and kept while the ring, the camera and the target stay as they
 // are, in two parts, before the globe and behind it; frames lay each part on its side of
-// the globe, a texel a pixel. So a
-// globe that spins inside a ring which looks the same turned costs its own pixels alone.
+// the globe, a texel a pixel. So a globe that spins inside a ring which looks the same
+// turned costs its own pixels alone.
 // Needs the owning OpenGL context current for every call, its destruction included.
 class TRingLayer {
  public:
@@ -33,7 +33,7 @@ class TRingLayer {
 
   // Makes the layer of the ring as view shows it, drawn by mesh's triangles with
   // meshToClip into a target of targetSize, over area (window pixels, bottom row 0),
-  // unless the layer holds that already, to half a texel. The ring's picture
+  // unless the layer holds that already, to half a pixel. The ring's picture
   // (picture names it, texels wide) must be bound to texture unit ringUnit; its profile,
   // where it looks the same turned, is bound to profileUnit and the unit after it. Leaves
   // framebuffers, viewport and scissor as they were.

@@ -1,5 +1,7 @@
 #include "render/TextureUpload.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLPixelTransferOptions>
 
 namespace {
@@ -56,4 +58,15 @@ void UploadTexture(std::unique_ptr<QOpenGLTexture>& texture, const QImage& pictu
   // Converting shares the data when the format is already the uploaded one.
   const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   UploadTextureRows(texture, premultiplied, 0, premultiplied.height());
+}
+
+void UploadRgbaBytes(GLuint texture, const QImage& picture) {
+  QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+  gl->glBindTexture(GL_TEXTURE_2D, texture);
+  gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  gl->glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(picture.bytesPerLine() / 4));
+  gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width(), picture.height(), GL_RGBA,
+                      GL_UNSIGNED_BYTE, picture.constBits());
+  gl->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  gl->glBindTexture(GL_TEXTURE_2D, 0);
 }

@@ -16,3 +16,8 @@ void UploadTexture(std::unique_ptr<QOpenGLTexture>& texture, const QImage& pictu
 // it is not. The picture must be ARGB32 premultiplied.
 void UploadTextureRows(std::unique_ptr<QOpenGLTexture>& texture, const QImage& picture,
                        int firstRow, int rowCount);
+
+// Fills the whole of texture (an RGBA8 texture of the picture's size, such as a
+// framebuffer's) with picture's bytes as they lie, read as R, G, B, A (an RGBA8888 picture),
+// its first row the texture's row 0.
+void UploadRgbaBytes(GLuint texture, const QImage& picture);

@@ -51,13 +51,7 @@ GLuint TViewRenderer::StretchedBackground(QSize size) {
     FStretched = NewColorTarget(size);
     const QImage exact = ExactlyStretched(FBackgroundPicture, size);
     if (!exact.isNull()) {
-      GL()->glBindTexture(GL_TEXTURE_2D, FStretched->texture());
-      GL()->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-      GL()->glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(exact.bytesPerLine() / 4));
-      GL()->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width(), size.height(), GL_RGBA,
-                            GL_UNSIGNED_BYTE, exact.constBits());
-      GL()->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-      GL()->glBindTexture(GL_TEXTURE_2D, 0);
+      UploadRgbaBytes(FStretched->texture(), exact);
       FStretched->bind();
     } else {
       if (!FBackground) {
