@@ -8,7 +8,7 @@
 
 void KeepLargeBlocksApart() {
 #if defined(__GLIBC__)
-  constexpr int kLargeBlock = 4 << 20;
+  constexpr int kLargeBlock = 2 << 20;
   if (!qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_")) mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
 }
