@@ -68,6 +68,8 @@ bool WithinSurroundings(QRgb value, const QImage& frame, QPoint pixel, int margi
 struct TFrames {
   QImage Reference;  // four samples
   QImage Banded;
+  // Banded again, from the ring's layer as the first banded frame left it.
+  QImage BandedAgain;
   QImage OneSample;  // one sample, not smoothed
   QImage Unringed;   // four samples, the ring hidden: what lies under the ring
   // Four samples at twice the size each way, each 2 x 2 averaged: sixteen a pixel. A ring
@@ -112,6 +114,7 @@ TFrames FramesOf(TViewport3D& view, TBackground background = TBackground::With) 
   if (ringed) frames.Finer = Halved(view.WholeFrame(frames.Reference.size() * 2));
   view.SetEdgeSmoothing(TEdgeSmoothing::Band);
   frames.Banded = view.WholeFrame();
+  frames.BandedAgain = view.WholeFrame();
   if (background == TBackground::Without) view.SetBackground(picture);
   return frames;
 }
@@ -190,6 +193,10 @@ class EdgeSmoothingTests : public QObject {
     const TFrames alone = FramesOf(view, TBackground::Without);
     QVERIFY(!frames.Reference.isNull());
     QCOMPARE(frames.Banded.size(), frames.Reference.size());
+    // A frame drawn from a layer kept lays the ring's part before the globe where that
+    // part lies, and nowhere else: the same pixels as the frame that made the layer.
+    QVERIFY(frames.BandedAgain == frames.Banded);
+    QVERIFY(alone.BandedAgain == alone.Banded);
 
     const TOutline outline = OutlineIn(frames.Reference.size(), distance);
     const QImage& reference = frames.Reference;

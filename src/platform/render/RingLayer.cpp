@@ -7,7 +7,10 @@
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "render/ShaderSources.h"
 
@@ -15,14 +18,18 @@ namespace {
 
 QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunctions(); }
 
-bool BuildRingProgram(QOpenGLShaderProgram& program, const char* main) {
-  const bool built =
-      program.addShaderFromSourceCode(QOpenGLShader::Vertex, kRingVertexShader) &&
-      program.addShaderFromSourceCode(QOpenGLShader::Fragment,
-                                      QByteArray(kFragmentVersion) + kRingSamplesSource + main) &&
-      program.link();
-  if (!built) qWarning("3D view: the ring's shaders failed: %s", qPrintable(program.log()));
-  return built;
+// Copies area of a texture of the target's size into the bound draw framebuffer's first
+// buffer, from its origin on.
+void CopyArea(GLuint texture, QRect area) {
+  QOpenGLExtraFunctions* gl = GL();
+  GLuint framebuffer = 0;
+  gl->glGenFramebuffers(1, &framebuffer);
+  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  gl->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  gl->glBlitFramebuffer(area.left(), area.top(), area.right() + 1, area.bottom() + 1, 0, 0,
+                        area.width(), area.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  gl->glDeleteFramebuffers(1, &framebuffer);
 }
 
 QVector3D Times(const QMatrix3x3& m, const QVector3D& v) {
@@ -61,7 +68,7 @@ std::optional<QMatrix3x3> Inverse(const QMatrix3x3& m) {
 // more than anything visible moves.)
 bool TRingLayer::TKey::SameAs(const TKey& other) const {
   if (Opacity != other.Opacity || Picture != other.Picture || !other.Area.contains(Area) ||
-      TargetSize != other.TargetSize || Texels != other.Texels ||
+      TargetSize != other.TargetSize || Texels != other.Texels || Under != other.Under ||
       (Globe - other.Globe).length() > 1e-4f * Globe.w()) {
     return false;
   }
@@ -85,23 +92,90 @@ bool TRingLayer::TKey::SameAs(const TKey& other) const {
 }
 
 bool TRingLayer::Build() {
-  return BuildRingProgram(FLayerProgram, kRingLayerFragmentMain) &&
-         BuildRingProgram(FProgram, kRingFragmentMain);
+  const bool built =
+      FLayerProgram.addShaderFromSourceCode(QOpenGLShader::Vertex, kRingVertexShader) &&
+      FLayerProgram.addShaderFromSourceCode(
+          QOpenGLShader::Fragment,
+          QByteArray(kFragmentVersion) + kRingSamplesSource + kRingLayerFragmentMain) &&
+      FLayerProgram.link();
+  if (!built) qWarning("3D view: the ring's shaders failed: %s", qPrintable(FLayerProgram.log()));
+  return built;
+}
+
+void TRingLayer::BindParts(QOpenGLShaderProgram& program, int underUnit, int beforeUnit) const {
+  QOpenGLExtraFunctions* gl = GL();
+  for (const auto& [part, unit] : {std::pair{0, underUnit}, std::pair{1, beforeUnit}}) {
+    gl->glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+    gl->glBindTexture(GL_TEXTURE_2D, FLayer ? FLayer->textures()[part] : 0);
+  }
+  gl->glActiveTexture(GL_TEXTURE0);
+  program.setUniformValue("uRingUnder", underUnit);
+  program.setUniformValue("uRingBefore", beforeUnit);
+  SetOrigin(program);
+}
+
+void TRingLayer::LayUnder(QRect box) const {
+  if (!FLayer) return;
+  const QRect copied = box.intersected(FKey.Area);
+  if (copied.isEmpty()) return;
+  QOpenGLExtraFunctions* gl = GL();
+  GLint read = 0;
+  gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  // A blit is cut to the scissor box too; uncut, the driver can copy it as memory.
+  const bool scissored = gl->glIsEnabled(GL_SCISSOR_TEST);
+  gl->glDisable(GL_SCISSOR_TEST);
+  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, FLayer->handle());
+  gl->glReadBuffer(GL_COLOR_ATTACHMENT0);
+  const QRect from = copied.translated(-FKey.Area.topLeft());
+  gl->glBlitFramebuffer(from.left(), from.top(), from.right() + 1, from.bottom() + 1, copied.left(),
+                        copied.top(), copied.right() + 1, copied.bottom() + 1, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
+  if (scissored) gl->glEnable(GL_SCISSOR_TEST);
+}
+
+QRect TRingLayer::BeforeArea() {
+  if (!FLayer) return {};
+  if (FMadeNow) return FKey.Area;
+  if (!FBeforeBox) FBeforeBox = BeforeBox().translated(FKey.Area.topLeft());
+  return *FBeforeBox;
+}
+
+// Read a band of rows at a time, into one small buffer.
+QRect TRingLayer::BeforeBox() const {
+  constexpr int kBandTexels = 64 << 10;
+  const QSize size = FLayer->size();
+  const int bandRows = std::max(1, kBandTexels / size.width());
+  std::vector<std::uint32_t> band(std::size_t(bandRows) * std::size_t(size.width()));
+  QOpenGLExtraFunctions* gl = GL();
+  GLint read = 0;
+  gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, FLayer->handle());
+  gl->glReadBuffer(GL_COLOR_ATTACHMENT1);
+  gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  const auto clear = [](std::uint32_t texel) { return texel == 0; };
+  QRect box;
+  for (int first = 0; first < size.height(); first += bandRows) {
+    const int rows = std::min(bandRows, size.height() - first);
+    gl->glReadPixels(0, first, size.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    for (int y = 0; y < rows; ++y) {
+      const auto row = band.begin() + std::ptrdiff_t(y) * size.width();
+      const auto end = row + size.width();
+      const auto left = std::find_if_not(row, end, clear);
+      if (left == end) continue;
+      const auto right =
+          std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(left), clear)
+              .base();
+      box |= QRect(int(left - row), first + y, int(right - left), 1);
+    }
+  }
+  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
+  return box;
 }
 
 void TRingLayer::SetOrigin(QOpenGLShaderProgram& program) const {
   const GLint origin[2] = {FKey.Area.x(), FKey.Area.y()};
   GL()->glUniform2iv(program.uniformLocation("uLayerOrigin"), 1, origin);
-}
-
-void TRingLayer::Bind(QOpenGLShaderProgram& program, const TRingView& view, bool beforeGlobe,
-                      int ringUnit, int layerUnit) const {
-  SetRingUniforms(program, view, ringUnit);
-  program.setUniformValue("uLayer", layerUnit);
-  GL()->glActiveTexture(GLenum(GL_TEXTURE0 + layerUnit));
-  GL()->glBindTexture(GL_TEXTURE_2D, FLayer ? FLayer->textures()[beforeGlobe ? 1 : 0] : 0);
-  GL()->glActiveTexture(GL_TEXTURE0);
-  SetOrigin(program);
 }
 
 void TRingLayer::SetDrawUniforms(QOpenGLShaderProgram& program, const QMatrix4x4& meshToClip,
@@ -111,17 +185,22 @@ void TRingLayer::SetDrawUniforms(QOpenGLShaderProgram& program, const QMatrix4x4
 }
 
 bool TRingLayer::Keeps(const TRingView& view, const void* picture, int texels, QSize targetSize,
-                       QRect area) const {
+                       QRect area, GLuint under) const {
   return FLayer &&
-         TKey{view.WindowToRing, view.Opacity, picture, area, targetSize, texels, view.Globe}
+         TKey{view.WindowToRing, view.Opacity, picture, area, targetSize, texels, view.Globe, under}
              .SameAs(FKey);
 }
 
 void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
                         const TRingIndices& mesh, const void* picture, int texels, QSize targetSize,
-                        QRect area, int ringUnit, const TRingProfile* profile, int profileUnit) {
-  if (Keeps(view, picture, texels, targetSize, area)) return;
-  const TKey key{view.WindowToRing, view.Opacity, picture, area, targetSize, texels, view.Globe};
+                        QRect area, GLuint under, int ringUnit, const TRingProfile* profile,
+                        int profileUnit) {
+  FMadeNow = false;
+  if (Keeps(view, picture, texels, targetSize, area, under)) return;
+  FMadeNow = true;
+  FBeforeBox.reset();
+  const TKey key{view.WindowToRing, view.Opacity, picture,    area,
+                 targetSize,        texels,       view.Globe, under};
   ++FGeneration;
   FKey = key;
   if (area.isEmpty()) {
@@ -141,15 +220,25 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
     FLayer->addColorAttachment(area.size(), GL_RGBA8);
   }
   FLayer->bind();
-  const GLenum halves[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-  gl->glDrawBuffers(2, halves);
+  const GLenum parts[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+  gl->glDisable(GL_SCISSOR_TEST);
+  // The first part starts as what lies under the ring, the second clear.
+  const GLfloat clear[4] = {0, 0, 0, 0};
+  if (under) {
+    gl->glDrawBuffers(1, parts);
+    CopyArea(under, area);
+    gl->glDrawBuffers(2, parts);
+  } else {
+    gl->glDrawBuffers(2, parts);
+    gl->glClearBufferfv(GL_COLOR, 0, clear);
+  }
+  gl->glClearBufferfv(GL_COLOR, 1, clear);
   // The whole target's window coordinates, moved so that the layer's first texel is the
   // area's first pixel.
   gl->glViewport(-area.x(), -area.y(), targetSize.width(), targetSize.height());
-  gl->glDisable(GL_SCISSOR_TEST);
-  gl->glClearColor(0, 0, 0, 0);
-  gl->glClear(GL_COLOR_BUFFER_BIT);
-  gl->glDisable(GL_BLEND);
+  gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl->glEnablei(GL_BLEND, 0);
+  gl->glDisablei(GL_BLEND, 1);
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);
   FLayerProgram.bind();
@@ -167,23 +256,10 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
   SetDrawUniforms(FLayerProgram, meshToClip, targetSize);
   mesh.Mesh->Draw(mesh.First, mesh.Count);
   FLayerProgram.release();
-  gl->glDrawBuffers(1, halves);
+  gl->glDisable(GL_BLEND);
+  gl->glDrawBuffers(1, parts);
   gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));
   gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
   gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   if (scissored) gl->glEnable(GL_SCISSOR_TEST);
-}
-
-void TRingLayer::Draw(const TRingView& view, const QMatrix4x4& meshToClip, const TRingIndices& mesh,
-                      QSize targetSize, bool beforeGlobe, int ringUnit, int layerUnit) {
-  QOpenGLExtraFunctions* gl = GL();
-  gl->glDisable(GL_DEPTH_TEST);
-  gl->glDisable(GL_CULL_FACE);
-  gl->glEnable(GL_BLEND);
-  gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  FProgram.bind();
-  Bind(FProgram, view, beforeGlobe, ringUnit, layerUnit);
-  SetDrawUniforms(FProgram, meshToClip, targetSize);
-  mesh.Mesh->Draw(mesh.First, mesh.Count);
-  FProgram.release();
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <memory>
+#include <optional>
 
 #include "render/MeshBuffers.h"
 #include "render/RingProfile.h"
@@ -21,10 +22,12 @@ struct TRingIndices {
 
 // A flat ring drawn with one sample a pixel as many give it: its colours under every
 // pixel it reaches are found once for a view of it, with many taps along where its
-// picture is squeezed, and kept while the ring, the camera and the target stay as they
-// are, in two parts, before the globe and behind it; frames lay each part on its side of
-// the globe, a texel a pixel. So a globe that spins inside a ring which looks the same
-// turned costs its own pixels alone.
+// picture is squeezed, and kept while the ring, the camera, the target and what lies
+// under the ring stay as they are, in two parts: all that the view shows but the globe
+// (the ring blended over what lies under it), and the ring's pixels that lie before the
+// globe. A frame copies the first into the window and draws the globe with the second laid
+// over it in the globe's own pass. So a globe that spins inside a ring which looks the
+// same turned costs its own pixels alone.
 // Needs the owning OpenGL context current for every call, its destruction included.
 class TRingLayer {
  public:
@@ -32,28 +35,33 @@ class TRingLayer {
   bool Build();
 
   // Makes the layer of the ring as view shows it, drawn by mesh's triangles with
-  // meshToClip into a target of targetSize, over area (window pixels, bottom row 0),
-  // unless the layer holds that already, to half a pixel. The ring's picture
-  // (picture names it, texels wide) must be bound to texture unit ringUnit; its profile,
-  // where it looks the same turned, is bound to profileUnit and the unit after it. Leaves
+  // meshToClip into a target of targetSize, over area (window pixels, bottom row 0), laid
+  // over under (a texture of the target's size, bottom row first; 0 for none, clear),
+  // unless the layer holds that already, to half a pixel. The ring's picture (picture
+  // names it, texels wide) must be bound to texture unit ringUnit; its profile, where it
+  // looks the same turned, is bound to profileUnit and the unit after it. Leaves
   // framebuffers, viewport and scissor as they were.
   void Update(const TRingView& view, const QMatrix4x4& meshToClip, const TRingIndices& mesh,
-              const void* picture, int texels, QSize targetSize, QRect area, int ringUnit,
-              const TRingProfile* profile, int profileUnit);
+              const void* picture, int texels, QSize targetSize, QRect area, GLuint under,
+              int ringUnit, const TRingProfile* profile, int profileUnit);
 
   // Whether Update with these would keep the layer as it is.
-  bool Keeps(const TRingView& view, const void* picture, int texels, QSize targetSize,
-             QRect area) const;
+  bool Keeps(const TRingView& view, const void* picture, int texels, QSize targetSize, QRect area,
+             GLuint under) const;
 
-  // Lays the ring's pixels that lie before the globe, or behind it, over the bound
-  // framebuffer with premultiplied source-over.
-  void Draw(const TRingView& view, const QMatrix4x4& meshToClip, const TRingIndices& mesh,
-            QSize targetSize, bool beforeGlobe, int ringUnit, int layerUnit);
+  // Copies the first part into the bound draw framebuffer, over the pixels of box (window
+  // pixels, bottom row 0) that the layer covers.
+  void LayUnder(QRect box) const;
 
-  // Sets program's uniforms of the ring's functions, the layer's part before the globe or
-  // behind it bound to layerUnit.
-  void Bind(QOpenGLShaderProgram& program, const TRingView& view, bool beforeGlobe, int ringUnit,
-            int layerUnit) const;
+  // The window pixels (bottom row 0) where the part before the globe can be other than
+  // clear: the layer's whole area for the frame that makes it, the box around its pixels
+  // that are not from the next frame on (found once, by reading the part back, which the
+  // frame that makes a layer would wait for).
+  QRect BeforeArea();
+
+  // Binds the two parts to texture units underUnit and beforeUnit and sets program's
+  // uRingUnder, uRingBefore and uLayerOrigin (see kLayerFetchSource).
+  void BindParts(QOpenGLShaderProgram& program, int underUnit, int beforeUnit) const;
 
   // Lets the layer go, until a ring is drawn again.
   void Release() { FLayer.reset(); }
@@ -72,6 +80,9 @@ class TRingLayer {
     // Which of the ring's points the globe hides follows from the ring's plane and the
     // globe (which a spinning globe keeps, but for roundings).
     QVector4D Globe;
+    // What lies under the ring, by texture: its owner lets the layer go when it changes
+    // those pixels (see Release).
+    GLuint Under = 0;
     // The same pixels show the same points of the ring, to half a pixel: a ring turned
     // about its picture's centre of turning comes out a rounding apart from frame to frame
     // (a disc stretched a little to fit its box changes its shape that little as it
@@ -80,12 +91,17 @@ class TRingLayer {
   };
 
   void SetOrigin(QOpenGLShaderProgram& program) const;
+  // The box around the texels of the part before the globe that are not clear, in the
+  // layer's texels.
+  QRect BeforeBox() const;
   void SetDrawUniforms(QOpenGLShaderProgram& program, const QMatrix4x4& meshToClip,
                        QSize targetSize) const;
 
   QOpenGLShaderProgram FLayerProgram;
-  QOpenGLShaderProgram FProgram;
   std::unique_ptr<QOpenGLFramebufferObject> FLayer;
   TKey FKey;
+  // Whether the layer was made by this frame's Update, and the box BeforeArea found.
+  bool FMadeNow = false;
+  std::optional<QRect> FBeforeBox;
   int FGeneration = 0;
 };

@@ -29,8 +29,9 @@ QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunc
 constexpr int kEdgeUnit = 1;
 constexpr int kBackgroundUnit = 2;
 constexpr int kRingUnit = 3;
-constexpr int kRingLayerUnit = 4;
-constexpr int kRingProfileUnit = 5;  // and 6
+constexpr int kRingUnderUnit = 4;
+constexpr int kRingBeforeUnit = 5;
+constexpr int kRingProfileUnit = 6;  // and 7
 
 // Whether rows [firstRow, firstRow + rowCount) of an ARGB32 premultiplied picture are
 // all opaque.
@@ -56,9 +57,13 @@ bool BuildProgram(QOpenGLShaderProgram& program, const char* vertex, const QByte
 }  // namespace
 
 TSceneRenderer::TSceneRenderer()
-    : FValid(BuildProgram(FProgram, kMeshVertexShader, kMeshFragmentShader) &&
+    : FValid(BuildProgram(FProgram, kMeshVertexShader,
+                          QByteArray(kFragmentVersion) + kMeshFragmentSource) &&
+             BuildProgram(FBeforeRingProgram, kMeshVertexShader,
+                          QByteArray(kFragmentVersion) + "#define BEFORE_RING\n" +
+                              kLayerFetchSource + kMeshFragmentSource) &&
              BuildProgram(FBandProgram, kBandVertexShader,
-                          QByteArray(kFragmentVersion) + kRingSamplesSource + kBandFragmentMain) &&
+                          QByteArray(kFragmentVersion) + kLayerFetchSource + kBandFragmentMain) &&
              FRingLayer.Build()) {
   // Stands in for a missing texture, so the vertex colour alone is drawn.
   FWhite.setFormat(QOpenGLTexture::RGBA8_UNorm);
@@ -79,6 +84,7 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
   FSceneToClip = SceneToClip(*camera, targetSize);
   FEye = camera->AbsolutePosition();
   FTargetSize = targetSize;
+  FUnder = background;
   SetLight(scene);
   DropUnusedTextures();
 
@@ -95,22 +101,26 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
   // Fronts run clockwise as seen on the screen: GL_CW in window coordinates.
   gl->glFrontFace(GL_CW);
   gl->glCullFace(GL_BACK);
-  // Banded with a ring: back to front, the ring behind the globe, the globe and its band,
-  // the ring before it.
-  if (banded && FBandedRing) {
-    PrepareRing();
-    DrawRingPart(false);
+  // Banded with a ring: what lies under the globe is copied from the ring's layer, and the
+  // globe and its band lay the ring's part before the globe over their own colours.
+  const bool ringed = banded && FBandedRing;
+  if (ringed) {
+    PrepareRing(background);
+    FRingLayer.LayUnder(DrawnBox());
   } else {
     FRingLayer.Release();
   }
-  FProgram.bind();
-  FProgram.setUniformValue("uTexture", 0);
-  ForEachDrawnShape(scene, [this, banded](const TShape3D& shape) {
-    if (!banded || &shape != FBandedRing) DrawShape(shape);
-  });
-  FProgram.release();
+  if (ringed) {
+    DrawGlobeUnderRing();
+  } else {
+    FProgram.bind();
+    FProgram.setUniformValue("uTexture", 0);
+    ForEachDrawnShape(scene, [this, banded](const TShape3D& shape) {
+      if (!banded || &shape != FBandedRing) DrawShape(FProgram, shape);
+    });
+    FProgram.release();
+  }
   if (banded && FBandedGlobe) DrawOutlineBand(background);
-  if (banded && FBandedRing) DrawRingPart(true);
   // A band holds for the draw it was made for.
   FBandedGlobe = nullptr;
   FBandedRing = nullptr;
@@ -187,25 +197,60 @@ void TSceneRenderer::DrawOutlineBand(GLuint background) {
   FBandProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
   FBandProgram.setUniformValue("uTargetSize", QVector2D(FTargetSize.width(), FTargetSize.height()));
   FBandProgram.setUniformValue("uRinged", FBandedRing != nullptr);
-  if (FBandedRing) BindRing(FBandProgram);
+  if (FBandedRing) FRingLayer.BindParts(FBandProgram, kRingUnderUnit, kRingBeforeUnit);
   FBandProgram.setUniformValueArray("uSamplePoints", FSamplePoints.data(), 4);
   SetMaterial(FBandProgram, *globe.MaterialSource());
   FBand.Draw(kEdgeUnit);
   FBandProgram.release();
 }
 
-void TSceneRenderer::BindRing(QOpenGLShaderProgram& program) {
-  const TTextureEntry* entry = TextureOf(*FBandedRing->MaterialSource());
-  if (entry) {
-    entry->Texture->bind(kRingUnit);
+// Where the ring's part before the globe may lie over it, the globe lays it over its own
+// colour; elsewhere it is drawn as a lone globe, which costs less and gives the same
+// pixels there.
+void TSceneRenderer::DrawGlobeUnderRing() {
+  const QRect box = DrawnBox();
+  const QRect before = FRingLayer.BeforeArea().intersected(box);
+  QOpenGLExtraFunctions* gl = GL();
+  const auto draw = [this, gl](QOpenGLShaderProgram& program, QRect area) {
+    if (area.isEmpty()) return;
+    gl->glScissor(area.x(), area.y(), area.width(), area.height());
+    program.bind();
+    program.setUniformValue("uTexture", 0);
+    if (&program == &FBeforeRingProgram) {
+      FRingLayer.BindParts(program, kRingUnderUnit, kRingBeforeUnit);
+    }
+    DrawShape(program, *FBandedGlobe);
+    program.release();
+  };
+  const bool scissored = gl->glIsEnabled(GL_SCISSOR_TEST);
+  gl->glEnable(GL_SCISSOR_TEST);
+  if (before.isEmpty()) {
+    draw(FProgram, box);
   } else {
-    FWhite.bind(kRingUnit);
+    draw(FBeforeRingProgram, before);
+    // The rest of the box: the rows below and above, and beside it.
+    draw(FProgram, QRect(QPoint(box.left(), box.top()), QPoint(box.right(), before.top() - 1)));
+    draw(FProgram,
+         QRect(QPoint(box.left(), before.bottom() + 1), QPoint(box.right(), box.bottom())));
+    draw(FProgram,
+         QRect(QPoint(box.left(), before.top()), QPoint(before.left() - 1, before.bottom())));
+    draw(FProgram,
+         QRect(QPoint(before.right() + 1, before.top()), QPoint(box.right(), before.bottom())));
   }
-  GL()->glActiveTexture(GL_TEXTURE0);
-  FRingLayer.Bind(program, FRingView, false, kRingUnit, kRingLayerUnit);
+  gl->glScissor(box.x(), box.y(), box.width(), box.height());
+  if (!scissored) gl->glDisable(GL_SCISSOR_TEST);
 }
 
-void TSceneRenderer::PrepareRing() {
+// The window pixels (bottom row 0) that the draw reaches: the scissor's box, or the
+// whole target.
+QRect TSceneRenderer::DrawnBox() const {
+  if (!GL()->glIsEnabled(GL_SCISSOR_TEST)) return QRect(QPoint(0, 0), FTargetSize);
+  GLint box[4] = {};
+  GL()->glGetIntegerv(GL_SCISSOR_BOX, box);
+  return QRect(box[0], box[1], box[2], box[3]);
+}
+
+void TSceneRenderer::PrepareRing(GLuint under) {
   const TShape3D& ring = *FBandedRing;
   const QMatrix4x4 ringToScene = DrawnMeshToScene(ring);
   FRingView =
@@ -215,26 +260,17 @@ void TSceneRenderer::PrepareRing() {
   GL()->glActiveTexture(GL_TEXTURE0);
   FRingLayer.Update(FRingView, FSceneToClip * ringToScene, RingIndicesOf(ring),
                     ring.MaterialSource()->Texture().Key(), entry ? entry->Texture->width() : 1,
-                    FTargetSize, RingLayerArea(ring, FSceneToClip, FTargetSize), kRingUnit,
+                    FTargetSize, RingLayerArea(ring, FSceneToClip, FTargetSize), under, kRingUnit,
                     entry ? entry->Profile.get() : nullptr, kRingProfileUnit);
 }
 
-// One face, whose pixels take what both coincident faces give (see kRingSamplesSource).
-void TSceneRenderer::DrawRingPart(bool beforeGlobe) {
-  const TTextureEntry* entry = TextureOf(*FBandedRing->MaterialSource());
-  (entry ? *entry->Texture : FWhite).bind(kRingUnit);
-  GL()->glActiveTexture(GL_TEXTURE0);
-  FRingLayer.Draw(FRingView, FSceneToClip * FRingView.RingToScene, RingIndicesOf(*FBandedRing),
-                  FTargetSize, beforeGlobe, kRingUnit, kRingLayerUnit);
-}
-
-void TSceneRenderer::DrawShape(const TShape3D& shape) {
+void TSceneRenderer::DrawShape(QOpenGLShaderProgram& program, const TShape3D& shape) {
   const QMatrix4x4 meshToScene = DrawnMeshToScene(shape);
-  FProgram.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
-  FProgram.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
-  FProgram.setUniformValue("uOpacity", shape.Opacity());
+  program.setUniformValue("uMeshToClip", FSceneToClip * meshToScene);
+  program.setUniformValue("uNormalToScene", meshToScene.normalMatrix());
+  program.setUniformValue("uOpacity", shape.Opacity());
   // Over anything, an opaque source-over gives the source itself.
-  if (SetMaterial(FProgram, *shape.MaterialSource()) && shape.Opacity() >= 1) {
+  if (SetMaterial(program, *shape.MaterialSource()) && shape.Opacity() >= 1) {
     GL()->glDisable(GL_BLEND);
   } else {
     GL()->glEnable(GL_BLEND);

@@ -60,6 +60,9 @@ class TSceneRenderer {
   void Draw(const TScene3D& scene, const TCamera* camera, QSize targetSize,
             TEdgeSmoothing edges = TEdgeSmoothing::FourSamples, GLuint background = 0);
 
+  // Lets the ring's layer go: what lies under the ring (Draw's background) changes.
+  void ForgetRingLayer() { FRingLayer.Release(); }
+
   // Makes the band along the outline of the scene's globe for the next banded Draw of that
   // target size; false when a band cannot smooth this scene's edges: other shapes are drawn
   // than the globe and a two-sided disc (its ring, drawn with four samples' look at one
@@ -124,14 +127,13 @@ class TSceneRenderer {
     void SetTurning(const QImage& whole);
   };
 
-  void DrawShape(const TShape3D& shape);
+  void DrawShape(QOpenGLShaderProgram& program, const TShape3D& shape);
   void DrawOutlineBand(GLuint background);
-  // Sets the ring's uniforms in program and binds its picture and layer.
-  void BindRing(QOpenGLShaderProgram& program);
-  // Finds the banded ring's view and brings its layer up to date.
-  void PrepareRing();
-  // The banded ring's points before the globe, or behind it.
-  void DrawRingPart(bool beforeGlobe);
+  // Finds the banded ring's view and brings its layer, laid over under, up to date.
+  void PrepareRing(GLuint under);
+  QRect DrawnBox() const;
+  // The banded globe, with the banded ring's layer bound and its part under the globe laid.
+  void DrawGlobeUnderRing();
   // Binds the material's texture and sets its uniforms in program; whether all it draws
   // is opaque.
   bool SetMaterial(QOpenGLShaderProgram& program, const TMaterialSource& material);
@@ -160,9 +162,13 @@ class TSceneRenderer {
   void DropUnusedTextures();
 
   QOpenGLShaderProgram FProgram;
+  // The globe of a banded draw with a ring, the ring's part before it laid over it.
+  QOpenGLShaderProgram FBeforeRingProgram;
   QOpenGLShaderProgram FBandProgram;
   TRingLayer FRingLayer;
   TRingView FRingView;
+  // The background of the last Draw, which the ring's layer lies over.
+  GLuint FUnder = 0;
   bool FValid = false;
   const TShape3D* FBandedGlobe = nullptr;
   // A ring drawn with the banded globe, as RingSamples finds it.

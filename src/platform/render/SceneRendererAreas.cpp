@@ -93,7 +93,7 @@ TSceneRenderer::TShapeState TSceneRenderer::StateOf(const TShape3D& shape, const
     const TRingView view = RingViewOf(meshToScene, state.Opacity, *FBandedGlobe, sceneToClip,
                                       camera.AbsolutePosition(), targetSize);
     state.LayerKept = FRingLayer.Keeps(view, state.Picture, texels, targetSize,
-                                       RingLayerArea(shape, sceneToClip, targetSize));
+                                       RingLayerArea(shape, sceneToClip, targetSize), FUnder);
     state.Layer = FRingLayer.Generation() + (state.LayerKept ? 0 : 1);
   }
   return state;

@@ -33,13 +33,16 @@ void main() {
 }
 )";
 
-const char* const kMeshFragmentShader = R"(#version 330 core
+const char* const kMeshFragmentSource = R"(
 centroid in vec4 vColor;
 centroid in vec2 vTexCoord;
 
 uniform sampler2D uTexture;  // premultiplied
 uniform bool uLit;
 uniform float uOpacity;
+#ifdef BEFORE_RING
+uniform sampler2D uRingBefore;  // the part of a ring's layer that lies before the shape
+#endif
 
 out vec4 fragColor;
 
@@ -47,6 +50,11 @@ void main() {
   // Unlit, the texel is taken as it is: interpolating a constant white is not exact.
   vec4 texel = texture(uTexture, vTexCoord);
   fragColor = (uLit ? vColor * texel : texel) * uOpacity;
+#ifdef BEFORE_RING
+  vec4 before;
+  InLayer(uRingBefore, floor(gl_FragCoord.xy), before);
+  fragColor = before + fragColor * (1.0 - before.a);
+#endif
 }
 )";
 
@@ -111,14 +119,29 @@ void main() {
 
 const char* const kFragmentVersion = "#version 330 core\n";
 
+const char* const kLayerFetchSource = R"(
+uniform ivec2 uLayerOrigin;  // the window pixel at a layer's first texel
+
+// A layer's texel at window pixel corner; false, and transparent, outside the layer.
+bool InLayer(sampler2D layer, vec2 corner, out vec4 texel) {
+  ivec2 at = ivec2(corner) - uLayerOrigin;
+  texel = vec4(0.0);
+  if (any(lessThan(at, ivec2(0))) || any(greaterThanEqual(at, textureSize(layer, 0)))) {
+    return false;
+  }
+  texel = texelFetch(layer, at, 0);
+  return true;
+}
+)";
+
 // A flat ring is found under a pixel where the pixel's view rays meet the ring's plane,
 // not by interpolation, so that every part of a pixel counts, also beyond the triangles
 // that reach its middle. Both of the ring's coincident faces are blended at each point: a
 // texel t of alpha a gives t (2 - a) + under (1 - a)^2. A pixel's colours are found once
 // for a view of the ring with many taps along where the picture is squeezed (RingTaps),
-// kept in a layer, and laid from there (LayerAt) on either side of the globe: a pixel lies
-// wholly before it (in front, or beside it and nearer than its middle) or wholly behind,
-// which the layer tells once for the view as it tells the colours.
+// kept in a layer with what lies under the ring, and laid from there about the globe: a
+// pixel lies wholly before it (in front, or beside it and nearer than its middle) or wholly
+// behind, which the layer tells once for the view as it tells the colours.
 const char* const kRingSamplesSource = R"(
 uniform sampler2D uRing;          // premultiplied
 uniform mat3 uWindowToRing;       // window point (y up, 1) to the ring's mesh plane (x, z) / w
@@ -126,7 +149,6 @@ uniform mat4 uRingToScene;
 uniform float uRingOpacity;
 uniform vec3 uEye;                // scene frame
 uniform vec4 uGlobe;              // centre and radius, scene frame
-uniform sampler2D uLayer;         // the ring's colours under the pixels of its layer
 uniform ivec2 uLayerOrigin;       // the window pixel at the layer's first texel
 uniform bool uProfiled;           // the picture looks the same turned about uTurningCentre
 uniform vec2 uTurningCentre;      // in texels, y down
@@ -231,12 +253,6 @@ vec4 RingTaps(vec2 corner) {
   return sum / float(along * across);
 }
 
-vec4 LayerAt(vec2 corner) {
-  ivec2 at = ivec2(corner) - uLayerOrigin;
-  ivec2 size = textureSize(uLayer, 0);
-  if (any(lessThan(at, ivec2(0))) || any(greaterThanEqual(at, size))) return vec4(0.0);
-  return texelFetch(uLayer, at, 0);
-}
 )";
 
 const char* const kRingVertexShader = R"(#version 330 core
@@ -266,27 +282,18 @@ void main() {
 }
 )";
 
-// The layer is two pictures: the ring's colours where it lies behind the globe, and where
-// it lies before it; each clear elsewhere.
+// The layer is two pictures: what the view shows wherever the globe does not lie over
+// the ring (its colours, blended over a copy of what lies under it), and the ring's colours
+// where it lies before the globe, clear elsewhere.
 const char* const kRingLayerFragmentMain = R"(
-layout(location = 0) out vec4 behind;
+layout(location = 0) out vec4 under;
 layout(location = 1) out vec4 before;
 
 void main() {
   vec2 corner = floor(gl_FragCoord.xy) + vec2(uLayerOrigin);
   vec4 colour = RingTaps(corner);
-  bool inFront = PixelBeforeGlobe(corner);
-  behind = inFront ? vec4(0.0) : colour;
-  before = inFront ? colour : vec4(0.0);
-}
-)";
-
-// Lays one of the layer's two pictures.
-const char* const kRingFragmentMain = R"(
-out vec4 fragColor;
-
-void main() {
-  fragColor = LayerAt(floor(gl_FragCoord.xy));
+  under = colour;
+  before = PixelBeforeGlobe(corner) ? colour : vec4(0.0);
 }
 )";
 
@@ -300,7 +307,9 @@ uniform sampler2D uEdges;    // the outline's edges as lines, inside >= 0
 uniform sampler2D uBackground;  // premultiplied, the target's size, bottom row first
 uniform bool uHasBackground;
 uniform bool uLit;
-uniform bool uRinged;  // a ring lies behind the globe in part, its layer's part behind bound
+uniform bool uRinged;  // a ring lies about the globe, the two parts of its layer bound:
+uniform sampler2D uRingUnder;   // all but the globe: the background and the whole ring
+uniform sampler2D uRingBefore;  // the ring's pixels that lie before the globe
 uniform vec2 uSamplePoints[4];  // inside a pixel, from its lower left corner
 
 // Blended as added + held * scale.
@@ -317,6 +326,22 @@ bool Inside(vec2 point) {
   return true;
 }
 
+// What the pixel shows without the globe.
+vec4 Under(vec2 corner) {
+  vec4 under;
+  if (uRinged && InLayer(uRingUnder, corner, under)) return under;
+  return uHasBackground ? texelFetch(uBackground, ivec2(corner), 0) : vec4(0.0);
+}
+
+// The globe's colour with the ring's part before it laid over it, as the globe is drawn.
+vec4 Globe(vec2 corner) {
+  vec4 texel = texture(uTexture, vTexCoord);
+  vec4 globe = uLit ? vColor * texel : texel;
+  vec4 before;
+  if (uRinged && InLayer(uRingBefore, corner, before)) globe = before + globe * (1.0 - before.a);
+  return globe;
+}
+
 void main() {
   vec2 corner = floor(gl_FragCoord.xy);
   float covered = 0.0;
@@ -324,20 +349,13 @@ void main() {
   // Wholly inside or outside: the pixel is right as it is.
   if (covered == 0.0 || covered == 4.0) discard;
   float coverage = covered / 4.0;
-  // The globe was drawn on the pixels whose middle it covers; the others hold the
-  // background.
+  // The globe was drawn on the pixels whose middle it covers; the others hold what lies
+  // under it.
   if (Inside(gl_FragCoord.xy)) {
-    vec4 under =
-        uHasBackground ? texelFetch(uBackground, ivec2(gl_FragCoord.xy), 0) : vec4(0.0);
-    if (uRinged) {
-      vec4 ring = LayerAt(corner);  // the part behind the globe
-      under = ring + under * (1.0 - ring.a);
-    }
-    added = under * (1.0 - coverage);
+    added = Under(corner) * (1.0 - coverage);
     scale = vec4(coverage);
   } else {
-    vec4 texel = texture(uTexture, vTexCoord);
-    added = (uLit ? vColor * texel : texel) * coverage;
+    added = Globe(corner) * coverage;
     scale = vec4(1.0 - coverage);
   }
 }

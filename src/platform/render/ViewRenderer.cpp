@@ -48,6 +48,7 @@ bool TViewRenderer::HasBackground() const { return FBackground || !FBackgroundPi
 // sampled.
 GLuint TViewRenderer::StretchedBackground(QSize size) {
   if (!FStretched || FStretched->size() != size) {
+    FScene.ForgetRingLayer();
     FStretched = NewColorTarget(size);
     const QImage exact = ExactlyStretched(FBackgroundPicture, size);
     if (!exact.isNull()) {
