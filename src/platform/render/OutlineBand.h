@@ -28,7 +28,7 @@ struct TOutlineBand {
 
 // How far the band reaches on either side of the outline, in window pixels: past where any
 // sample point of a pixel centred on it can be.
-constexpr float kBandHalfWidth = 1.5f;
+constexpr float kBandHalfWidth = 0.75f;
 
 // The band around the outline of a convex mesh drawn with meshToClip into a target of
 // targetSize device pixels. The outline is the convex hull of the projected vertices,

@@ -316,14 +316,19 @@ uniform vec2 uSamplePoints[4];  // inside a pixel, from its lower left corner
 layout(location = 0, index = 0) out vec4 added;
 layout(location = 0, index = 1) out vec4 scale;
 
-// Whether a point lies inside every edge the pixel's part of the band names.
-bool Inside(vec2 point) {
+// Which of the pixel's four sample points lie inside every edge that the pixel's part of
+// the band names, and whether its middle does: each edge read once for all five.
+void Inside(vec2 corner, out bvec4 samples, out bool middle) {
   int edgeCount = textureSize(uEdges, 0).x;
+  samples = bvec4(true);
+  middle = true;
   for (int e = 0; e < vEdges.y; ++e) {
     vec3 edge = texelFetch(uEdges, ivec2((vEdges.x + e) % edgeCount, 0), 0).xyz;
-    if (dot(edge, vec3(point, 1.0)) < 0.0) return false;
+    for (int i = 0; i < 4; ++i) {
+      if (dot(edge, vec3(corner + uSamplePoints[i], 1.0)) < 0.0) samples[i] = false;
+    }
+    if (dot(edge, vec3(gl_FragCoord.xy, 1.0)) < 0.0) middle = false;
   }
-  return true;
 }
 
 // What the pixel shows without the globe.
@@ -344,14 +349,16 @@ vec4 Globe(vec2 corner) {
 
 void main() {
   vec2 corner = floor(gl_FragCoord.xy);
-  float covered = 0.0;
-  for (int i = 0; i < 4; ++i) covered += Inside(corner + uSamplePoints[i]) ? 1.0 : 0.0;
+  bvec4 samples;
+  bool middle;
+  Inside(corner, samples, middle);
+  float covered = dot(vec4(samples), vec4(1.0));
   // Wholly inside or outside: the pixel is right as it is.
   if (covered == 0.0 || covered == 4.0) discard;
   float coverage = covered / 4.0;
   // The globe was drawn on the pixels whose middle it covers; the others hold what lies
   // under it.
-  if (Inside(gl_FragCoord.xy)) {
+  if (middle) {
     added = Under(corner) * (1.0 - coverage);
     scale = vec4(coverage);
   } else {
