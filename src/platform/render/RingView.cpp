@@ -44,4 +44,5 @@ void SetRingUniforms(QOpenGLShaderProgram& program, const TRingView& view, int r
   program.setUniformValue("uRingOpacity", view.Opacity);
   program.setUniformValue("uEye", view.Eye);
   program.setUniformValue("uGlobe", view.Globe);
+  program.setUniformValue("uHidden", view.Hidden);
 }

@@ -16,6 +16,10 @@ struct TRingView {
   float Opacity = 1;
   QVector3D Eye;
   QVector4D Globe;  // centre and radius, scene frame
+  // A disc of window pixels (centre x, y up, and radius) wholly inside the globe's outline
+  // and far enough inside that no pixel of its outline's band reaches it: the globe hides
+  // the ring behind it there, whatever the ring shows. Radius 0 for none.
+  QVector3D Hidden;
 };
 
 // The ring, drawn with ringToScene, and the globe as drawn with sceneToClip into a target

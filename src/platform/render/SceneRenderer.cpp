@@ -2,11 +2,13 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QVector2D>
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "render/OutlineBand.h"
 #include "render/RingView.h"
 #include "render/SceneWalk.h"
 #include "render/ShaderSources.h"
@@ -44,6 +46,22 @@ bool IsOpaque(const QImage& picture, int firstRow, int rowCount) {
     if (alphas != 0xFF000000) return false;
   }
   return true;
+}
+
+// The disc about the globe's projected middle that lies inside every edge of its outline by
+// more than the band's reach and a pixel's half diagonal (see TRingView::Hidden).
+QVector3D HiddenDisc(const TOutlineBand& band, const QMatrix4x4& meshToClip, QSize targetSize) {
+  constexpr float kMargin = 3;
+  const QVector4D clip = meshToClip * QVector4D(0, 0, 0, 1);
+  if (clip.w() <= 1e-6f) return {};
+  const QVector2D middle((clip.x() / clip.w() + 1) / 2 * float(targetSize.width()),
+                         (clip.y() / clip.w() + 1) / 2 * float(targetSize.height()));
+  float inside = INFINITY;
+  for (const QVector3D& edge : band.Edges) {
+    inside = std::min(inside, edge.x() * middle.x() + edge.y() * middle.y() + edge.z());
+  }
+  if (band.Edges.empty() || inside - kMargin <= 0) return {};
+  return {middle.x(), middle.y(), inside - kMargin};
 }
 
 bool BuildProgram(QOpenGLShaderProgram& program, const char* vertex, const QByteArray& fragment) {
@@ -167,6 +185,7 @@ bool TSceneRenderer::PrepareOutlineBand(const TScene3D& scene, const TCamera* ca
   const TOutlineBand band = OutlineBand(globe->Mesh(), meshToClip, targetSize);
   if (band.Vertices.empty()) return false;
   FBand.Upload(band);
+  FHidden = HiddenDisc(band, meshToClip, targetSize);
   FBandedGlobe = globe;
   FBandedRing = ring;
   return true;
@@ -255,6 +274,7 @@ void TSceneRenderer::PrepareRing(GLuint under) {
   const QMatrix4x4 ringToScene = DrawnMeshToScene(ring);
   FRingView =
       RingViewOf(ringToScene, ring.Opacity(), *FBandedGlobe, FSceneToClip, FEye, FTargetSize);
+  FRingView.Hidden = FHidden;
   const TTextureEntry* entry = TextureOf(*ring.MaterialSource());
   (entry ? *entry->Texture : FWhite).bind(kRingUnit);
   GL()->glActiveTexture(GL_TEXTURE0);

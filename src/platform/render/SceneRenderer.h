@@ -167,6 +167,8 @@ class TSceneRenderer {
   QOpenGLShaderProgram FBandProgram;
   TRingLayer FRingLayer;
   TRingView FRingView;
+  // Where the banded globe hides what lies behind it (see TRingView::Hidden).
+  QVector3D FHidden;
   // The background of the last Draw, which the ring's layer lies over.
   GLuint FUnder = 0;
   bool FValid = false;

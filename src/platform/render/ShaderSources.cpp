@@ -149,6 +149,7 @@ uniform mat4 uRingToScene;
 uniform float uRingOpacity;
 uniform vec3 uEye;                // scene frame
 uniform vec4 uGlobe;              // centre and radius, scene frame
+uniform vec3 uHidden;             // window pixels the globe covers: centre (y up), radius
 uniform ivec2 uLayerOrigin;       // the window pixel at the layer's first texel
 uniform bool uProfiled;           // the picture looks the same turned about uTurningCentre
 uniform vec2 uTurningCentre;      // in texels, y down
@@ -173,6 +174,11 @@ bool PixelBeforeGlobe(vec2 corner) {
   vec3 h = uWindowToRing * vec3(corner + 0.5, 1.0);
   if (h.z <= 0.0) return true;  // the plane lies behind the eye there
   return BeforeGlobe((uRingToScene * vec4(h.x / h.z, 0.0, h.y / h.z, 1.0)).xyz);
+}
+
+// Whether the globe covers the pixel, well inside its outline, whatever lies behind it.
+bool PixelHidden(vec2 corner) {
+  return distance(corner + 0.5, uHidden.xy) < uHidden.z;
 }
 
 // How far the ring's point m lies from the picture's centre of turning, in texels.
@@ -291,9 +297,11 @@ layout(location = 1) out vec4 before;
 
 void main() {
   vec2 corner = floor(gl_FragCoord.xy) + vec2(uLayerOrigin);
-  vec4 colour = RingTaps(corner);
+  bool inFront = PixelBeforeGlobe(corner);
+  // What the globe hides needs no colour: the globe is drawn over it in every frame.
+  vec4 colour = !inFront && PixelHidden(corner) ? vec4(0.0) : RingTaps(corner);
   under = colour;
-  before = PixelBeforeGlobe(corner) ? colour : vec4(0.0);
+  before = inFront ? colour : vec4(0.0);
 }
 )";
 
