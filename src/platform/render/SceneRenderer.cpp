@@ -49,9 +49,11 @@ bool IsOpaque(const QImage& picture, int firstRow, int rowCount) {
 }
 
 // The disc about the globe's projected middle that lies inside every edge of its outline by
-// more than the band's reach and a pixel's half diagonal (see TRingView::Hidden).
+// more than the band's reach and a pixel's half diagonal (see TRingView::Hidden), and by
+// more than a spinning globe's outline moves in while a ring's layer is kept: the outline
+// of its tessellated mesh comes inside the true one by a quarter of a percent of its
+// radius, by less as it turns.
 QVector3D HiddenDisc(const TOutlineBand& band, const QMatrix4x4& meshToClip, QSize targetSize) {
-  constexpr float kMargin = 3;
   const QVector4D clip = meshToClip * QVector4D(0, 0, 0, 1);
   if (clip.w() <= 1e-6f) return {};
   const QVector2D middle((clip.x() / clip.w() + 1) / 2 * float(targetSize.width()),
@@ -60,8 +62,9 @@ QVector3D HiddenDisc(const TOutlineBand& band, const QMatrix4x4& meshToClip, QSi
   for (const QVector3D& edge : band.Edges) {
     inside = std::min(inside, edge.x() * middle.x() + edge.y() * middle.y() + edge.z());
   }
-  if (band.Edges.empty() || inside - kMargin <= 0) return {};
-  return {middle.x(), middle.y(), inside - kMargin};
+  const float margin = 3 + 0.01f * inside;
+  if (band.Edges.empty() || inside - margin <= 0) return {};
+  return {middle.x(), middle.y(), inside - margin};
 }
 
 bool BuildProgram(QOpenGLShaderProgram& program, const char* vertex, const QByteArray& fragment) {
