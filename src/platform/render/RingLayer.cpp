@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <optional>
 #include <vector>
 
 #include "render/ShaderSources.h"
@@ -38,26 +37,6 @@ QVector3D Times(const QMatrix3x3& m, const QVector3D& v) {
           m(2, 0) * v.x() + m(2, 1) * v.y() + m(2, 2) * v.z()};
 }
 
-// The inverse of m; none where m is singular.
-std::optional<QMatrix3x3> Inverse(const QMatrix3x3& m) {
-  const auto at = [&m](int r, int c) { return double(m(r, c)); };
-  const double cofactors[3][3] = {
-      {at(1, 1) * at(2, 2) - at(1, 2) * at(2, 1), at(1, 2) * at(2, 0) - at(1, 0) * at(2, 2),
-       at(1, 0) * at(2, 1) - at(1, 1) * at(2, 0)},
-      {at(0, 2) * at(2, 1) - at(0, 1) * at(2, 2), at(0, 0) * at(2, 2) - at(0, 2) * at(2, 0),
-       at(0, 1) * at(2, 0) - at(0, 0) * at(2, 1)},
-      {at(0, 1) * at(1, 2) - at(0, 2) * at(1, 1), at(0, 2) * at(1, 0) - at(0, 0) * at(1, 2),
-       at(0, 0) * at(1, 1) - at(0, 1) * at(1, 0)}};
-  const double determinant =
-      at(0, 0) * cofactors[0][0] + at(0, 1) * cofactors[0][1] + at(0, 2) * cofactors[0][2];
-  if (determinant == 0 || !std::isfinite(determinant)) return std::nullopt;
-  float values[9];
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) values[r * 3 + c] = float(cofactors[c][r] / determinant);
-  }
-  return QMatrix3x3(values);
-}
-
 }  // namespace
 
 // A layer holds this key's view when it covers the key's area and its pixels show the
@@ -72,17 +51,15 @@ bool TRingLayer::TKey::SameAs(const TKey& other) const {
       (Globe - other.Globe).length() > 1e-4f * Globe.w()) {
     return false;
   }
-  const std::optional<QMatrix3x3> before = Inverse(other.WindowToRing);
-  const std::optional<QMatrix3x3> now = Inverse(WindowToRing);
   // Seen exactly edge-on the ring shows in no pixel: the same only if it still does not.
-  if (!before || !now) return !before && !now;
+  if (!Seen || !other.Seen) return !Seen && !other.Seen;
   constexpr int kRimPoints = 16;
   constexpr float kPi = 3.14159265f;
   for (int k = 0; k <= kRimPoints; ++k) {
     const float angle = 2 * kPi * float(k) / kRimPoints;
     const QVector3D ring(
         k == kRimPoints ? QVector2D(0, 0) : 0.5f * QVector2D(std::cos(angle), std::sin(angle)), 1);
-    const QVector3D a = Times(*before, ring), b = Times(*now, ring);
+    const QVector3D a = Times(other.RingToWindow, ring), b = Times(RingToWindow, ring);
     if ((a.z() > 0) != (b.z() > 0)) return false;
     if (a.z() <= 0) continue;  // behind the eye: in no pixel
     const QVector2D moved = a.toVector2D() / a.z() - b.toVector2D() / b.z();
@@ -186,9 +163,9 @@ void TRingLayer::SetDrawUniforms(QOpenGLShaderProgram& program, const QMatrix4x4
 
 bool TRingLayer::Keeps(const TRingView& view, const void* picture, int texels, QSize targetSize,
                        QRect area, GLuint under) const {
-  return FLayer &&
-         TKey{view.WindowToRing, view.Opacity, picture, area, targetSize, texels, view.Globe, under}
-             .SameAs(FKey);
+  return FLayer && TKey{view.RingToWindow, view.Seen, view.Opacity, picture, area,
+                        targetSize,        texels,    view.Globe,   under}
+                       .SameAs(FKey);
 }
 
 void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
@@ -199,8 +176,8 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
   if (Keeps(view, picture, texels, targetSize, area, under)) return;
   FMadeNow = true;
   FBeforeBox.reset();
-  const TKey key{view.WindowToRing, view.Opacity, picture,    area,
-                 targetSize,        texels,       view.Globe, under};
+  const TKey key{view.RingToWindow, view.Seen, view.Opacity, picture, area,
+                 targetSize,        texels,    view.Globe,   under};
   ++FGeneration;
   FKey = key;
   if (area.isEmpty()) {

@@ -71,7 +71,8 @@ class TRingLayer {
 
  private:
   struct TKey {
-    QMatrix3x3 WindowToRing;
+    QMatrix3x3 RingToWindow;
+    bool Seen = false;
     float Opacity = 1;
     const void* Picture = nullptr;
     QRect Area;

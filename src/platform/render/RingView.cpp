@@ -24,8 +24,14 @@ TRingView RingViewOf(const QMatrix4x4& ringToScene, float opacity, const TShape3
     toWindow(1, c) = halfHeight * (toClip(1, j) + toClip(3, j));
     toWindow(2, c) = toClip(3, j);
   }
+  float ringToWindow[9] = {};
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) ringToWindow[r * 3 + c] = toWindow(r, c);
+  }
+  view.RingToWindow = QMatrix3x3(ringToWindow);
   bool invertible = false;
   const QMatrix4x4 inverse = toWindow.inverted(&invertible);
+  view.Seen = invertible;
   // Seen exactly edge-on the plane covers no pixel: a zero matrix finds no ring anywhere.
   float values[9] = {};
   if (invertible) {

@@ -12,6 +12,10 @@ class TShape3D;
 // the globe there: see kRingSamplesSource.
 struct TRingView {
   QMatrix3x3 WindowToRing;
+  // Its inverse: (x, z, 1) of the ring's plane to (X, Y, W), the window point (X / W, Y / W)
+  // with y up; Seen false where the plane is seen exactly edge-on (WindowToRing then zero).
+  QMatrix3x3 RingToWindow;
+  bool Seen = false;
   QMatrix4x4 RingToScene;
   float Opacity = 1;
   QVector3D Eye;
