@@ -4,6 +4,7 @@
 
 #include "ui/application/Form.h"
 #include "ui/application/HeapPolicy.h"
+#include "ui/application/NoDisplayReport.h"
 #include "ui/application/RendererThreads.h"
 #include "ui/kernel/ErrorReport.h"
 #include "ui/picture/PictureDecoder.h"
@@ -40,6 +41,7 @@ void TApplication::Initialize() {
   if (QCoreApplication::instance()) return;
   KeepLargeBlocksApart();
   LimitSoftwareRendererThreads();
+  const TNoDisplayReport noDisplayInOneLine;
   FQtApplication = std::make_unique<QApplication>(QtArgumentCount, QtArguments);
 }
 
