@@ -151,27 +151,14 @@ void TViewRenderer::DrawArea(const TScene3D& scene, const TCamera* camera, TAlph
   ReleaseFourSamples();
 }
 
-// A four-sample target and its resolved copy are made for the frame that needs them (a
-// screenshot, a view with a colour, a scene that a band cannot smooth) and let go after
-// it: together they would hold about 70 MiB at 1920 x 1080 for the rest of the run.
+// On a software rasteriser a four-sample target and its resolved copy are made for the
+// frame that needs them (a screenshot, a view with a colour, a scene that a band cannot
+// smooth) and let go after it: together they would hold about 70 MiB at 1920 x 1080 for
+// the rest of the run. On a graphics card they are cheap to keep.
 void TViewRenderer::ReleaseFourSamples() {
+  if (FPath == TFramePath::OpenGL) return;
   FTarget.Release();
   FComposed.reset();
-}
-
-void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
-                              QSize size, GLuint framebuffer) {
-  if (!IsValid() || size.isEmpty()) return;
-  ComposeArea(scene, camera, color, QRect(QPoint(0, 0), size), size,
-              EdgesFor(scene, camera, color, size));
-  GLint composed = 0;
-  GL()->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &composed);
-  GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(composed));
-  GL()->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  GL()->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  ReleaseFourSamples();
-  GL()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 // Leaves the framebuffer that holds the area bound.

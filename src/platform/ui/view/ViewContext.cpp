@@ -93,7 +93,8 @@ void TViewContext::OpenOffscreen() {
 
 // With the context that draws current.
 bool TViewContext::MakeRenderer() {
-  auto renderer = std::make_unique<TViewRenderer>();
+  auto renderer =
+      std::make_unique<TViewRenderer>(FSurface ? TFramePath::OpenGL : TFramePath::ReadBack);
   if (!renderer->IsValid()) {
     FMissingOpenGL.Report(*this, QStringLiteral("an OpenGL 3.3 that fails to build its shaders"));
     return false;

@@ -79,7 +79,7 @@ void TViewport3D::UploadAhead(const TPictureHandle& picture) { FUploads.Add(pict
 // A new renderer draws with the view's settings; on a software rasteriser every pixel of
 // the view is drawn from the frame.
 void TViewport3D::UseRenderer() {
-  FContext.Renderer()->SetEdges(FEdgeSmoothing);
+  if (FEdgeSmoothing) FContext.Renderer()->SetEdges(*FEdgeSmoothing);
   FBackgroundChanged = true;
   if (!FContext.Surface()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
