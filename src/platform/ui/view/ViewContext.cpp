@@ -6,6 +6,7 @@
 
 #include "render/ViewRenderer.h"
 #include "ui/kernel/StartupTrace.h"
+#include "ui/view/DriverKnown.h"
 #include "ui/view/OpenGLDriver.h"
 #include "ui/view/ViewSurface.h"
 
@@ -61,15 +62,18 @@ void TViewContext::OpenOffscreen() {
   if (!FContext->create() || !FContext->makeCurrent(FOffscreen.get())) {
     FMissingOpenGL.Report(*this, QStringLiteral("no OpenGL context"));
     FContext.reset();
+    TellDriverKnown(false);
     return;
   }
   TraceStartup("context made");
   connect(FContext.get(), &QOpenGLContext::aboutToBeDestroyed, this, &TViewContext::ReleaseRenderer,
           Qt::UniqueConnection);
   const bool hasOpenGL33 = HasOpenGL33(*FContext);
+  const bool softwareRasteriser = IsSoftwareRasteriser();
+  TellDriverKnown(softwareRasteriser);
   // A forced OpenGL widget is made whatever the driver offers: its context is checked too.
   const TFrameDelivery delivery = ForcedDelivery.value_or(
-      hasOpenGL33 && !IsSoftwareRasteriser() ? TFrameDelivery::OpenGL : TFrameDelivery::ReadBack);
+      hasOpenGL33 && !softwareRasteriser ? TFrameDelivery::OpenGL : TFrameDelivery::ReadBack);
   if (delivery == TFrameDelivery::OpenGL) {
     FContext->doneCurrent();
     FSurfaceComing = true;
