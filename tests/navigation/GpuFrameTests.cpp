@@ -1,4 +1,7 @@
 #include <QFileInfo>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -33,6 +36,12 @@ void Spin(int steps) {
     GWindows->Time().AdvanceMs(17);
     QTest::qWait(5);
   }
+}
+
+void ClickBody(int button) {
+  const QWidget* chosen = button == 6 ? Form2->Button6 : Form2->Button7;
+  QTest::mouseClick(&MainWindow(), Qt::LeftButton, {},
+                    chosen->mapTo(Form2, chosen->rect().center()));
 }
 
 // A drag across the view in 30 steps, the spin going on.
@@ -106,9 +115,7 @@ class GpuFrameTests : public QObject {
   void framesReadNothingBack() {
     QFETCH(int, button);
     TViewport3D& view = *Form2->Viewport3D1;
-    const QWidget* chosen = button == 6 ? Form2->Button6 : Form2->Button7;
-    QTest::mouseClick(&MainWindow(), Qt::LeftButton, {},
-                      chosen->mapTo(Form2, chosen->rect().center()));
+    ClickBody(button);
     Settle();
     const std::size_t before = GlCallsLogged().size();
     const std::pair<const char*, std::function<void()>> steps[] = {{"spinning", [] { Spin(60); }},
@@ -151,6 +158,45 @@ class GpuFrameTests : public QObject {
     const std::vector<TGlCall> grabbed = GlCallsLogged();
     QVERIFY(std::any_of(grabbed.begin() + std::ptrdiff_t(before + calls.size()), grabbed.end(),
                         [](const TGlCall& call) { return call.Name == "glReadPixels"; }));
+  }
+
+  // A context lost, to a reset of the graphics card that the driver reports or destroyed by
+  // Qt as when the OpenGL widget changes window, is let go and made anew, and the picture
+  // comes back the same; the window stays full screen.
+  void lostContextComesBackWithTheSamePicture_data() {
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("reset of the graphics card") << true;
+    QTest::newRow("destroyed and made again by Qt") << false;
+  }
+  void lostContextComesBackWithTheSamePicture() {
+    QFETCH(bool, reset);
+    TViewport3D& view = *Form2->Viewport3D1;
+    ClickBody(6);
+    Settle();
+    const QImage before = view.GrabFrame();
+    QSignalSpy letGo(view.Context(), &QOpenGLContext::aboutToBeDestroyed);
+    if (reset) {
+      ReportGraphicsReset();
+      view.Repaint();
+    } else {
+      auto* surface = view.findChild<QOpenGLWidget*>();
+      QVERIFY(surface);
+      QWidget elsewhere;
+      surface->setParent(&elsewhere);
+      surface->setParent(&view);
+      surface->setGeometry(view.rect());
+      surface->lower();
+      surface->show();
+    }
+    QTRY_COMPARE(letGo.count(), 1);
+    QTRY_VERIFY(view.Context() && view.Context()->isValid());
+    Settle();
+    const QImage after = view.GrabFrame();
+    QCOMPARE(after.size(), before.size());
+    const auto [difference, at] = LargestDifference(after, before);
+    QVERIFY2(difference == 0,
+             qPrintable(QString("%1 at (%2, %3)").arg(difference).arg(at.x()).arg(at.y())));
+    QVERIFY(Form2->isFullScreen());
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +73,21 @@ HELIORA_WATCHED(glMapNamedBuffer, void*(unsigned, TEnum))
 HELIORA_WATCHED(glMapNamedBufferRange, void*(unsigned, TPtrSize, TPtrSize, unsigned))
 HELIORA_WATCHED(glFinish, void())
 
+// A context's reset status: a reset it caused, once after ReportGraphicsReset.
+std::atomic<bool> ResetToReport{false};
+
+template <const char* Name>
+struct TResetStatus {
+  static inline unsigned int (*Real)() = nullptr;
+  static unsigned int Call() {
+    constexpr unsigned int kGuiltyContextReset = 0x8253;
+    return ResetToReport.exchange(false) ? kGuiltyContextReset : Real();
+  }
+};
+constexpr char kResetStatus[] = "glGetGraphicsResetStatus";
+constexpr char kResetStatusArb[] = "glGetGraphicsResetStatusARB";
+constexpr char kResetStatusKhr[] = "glGetGraphicsResetStatusKHR";
+
 // The driver's answer to "does it draw on a graphics processor?"
 // (GLX_RENDERER_ACCELERATED_MESA), yes where a GPU is to be presented.
 using TQueryRenderer = int (*)(int, unsigned int*);
@@ -100,7 +116,10 @@ TProc Watch(const char* name, TProc real) {
     RealQueryRenderer = reinterpret_cast<TQueryRenderer>(real);
     return reinterpret_cast<TProc>(&QueryRendererAsGpu);
   }
-  Wrap<T_glReadPixels>(name, k_glReadPixels, real, given) ||
+  Wrap<TResetStatus<kResetStatus>>(name, kResetStatus, real, given) ||
+      Wrap<TResetStatus<kResetStatusArb>>(name, kResetStatusArb, real, given) ||
+      Wrap<TResetStatus<kResetStatusKhr>>(name, kResetStatusKhr, real, given) ||
+      Wrap<T_glReadPixels>(name, k_glReadPixels, real, given) ||
       Wrap<T_glReadnPixels>(name, k_glReadnPixels, real, given) ||
       Wrap<T_glGetTexImage>(name, k_glGetTexImage, real, given) ||
       Wrap<T_glGetnTexImage>(name, k_glGetnTexImage, real, given) ||
@@ -117,6 +136,8 @@ TProc Watch(const char* name, TProc real) {
 }
 
 }  // namespace
+
+void ReportGraphicsReset() { ResetToReport = true; }
 
 std::vector<TGlCall> GlCallsLogged() {
   const std::lock_guard<std::mutex> lock(LogLock);

@@ -10,7 +10,8 @@
 // test program, or preloaded (LD_PRELOAD) into the viewer itself, where each call is also
 // written to the file that HELIORA_GL_CALL_LOG names. With HELIORA_GL_PRESENT_GPU=1 the
 // driver answers that it draws on a graphics processor (GLX_MESA_query_renderer), so that
-// Mesa's software rasteriser is taken for a GPU.
+// Mesa's software rasteriser is taken for a GPU. And a reset of the graphics card can be
+// reported (ReportGraphicsReset).
 
 struct TGlCall {
   std::string Name;
@@ -20,3 +21,7 @@ struct TGlCall {
 
 // Every logged call since the start of the process, in order.
 std::vector<TGlCall> GlCallsLogged();
+
+// The next query of a context's reset status (glGetGraphicsResetStatus) answers that the
+// context caused a reset of the graphics card, as a driver answers once after one.
+void ReportGraphicsReset();

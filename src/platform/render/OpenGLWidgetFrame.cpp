@@ -10,7 +10,10 @@ void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlp
   if (!IsValid() || size.isEmpty()) return;
   TakeNewBackground();
   const GLuint background = HasBackground() ? StretchedBackground(size) : 0;
-  FTarget.Begin(size, color);
+  if (FFailed || !FTarget.Begin(size, color)) {
+    FFailed = true;
+    return;
+  }
   FScene.Draw(scene, camera, size);
   FTarget.ResolveInto(framebuffer);
   if (background) FQuad.Draw(background, false, TComposition::Under);

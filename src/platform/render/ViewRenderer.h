@@ -29,8 +29,9 @@ class TViewRenderer {
       : FPath(path),
         FEdges(path == TFramePath::OpenGL ? TEdgeSmoothing::FourSamples : TEdgeSmoothing::Band) {}
 
-  // False when the shaders could not be built; nothing is drawn then.
-  bool IsValid() const { return FScene.IsValid() && FQuad.IsValid(); }
+  // False when the shaders could not be built, or a framebuffer object could not be made;
+  // nothing is drawn then.
+  bool IsValid() const { return !FFailed && FScene.IsValid() && FQuad.IsValid(); }
 
   // The picture drawn behind the scene, taken by the next frame once the scene's own
   // textures are uploaded; an empty or unreadable picture draws none. The next frame is
@@ -82,7 +83,7 @@ class TViewRenderer {
   // Draws area (top row 0) of a frame and reads it into frame.
   void DrawArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
                 QImage& frame, TEdgeSmoothing edges);
-  void ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
+  bool ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
                    QSize size, TEdgeSmoothing edges);
   TEdgeSmoothing EdgesFor(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                           QSize size);
@@ -94,6 +95,8 @@ class TViewRenderer {
   TFramePath FPath;
   TEdgeSmoothing FEdges;
   bool FSamplePointsRead = false;
+  // A framebuffer object could not be made.
+  bool FFailed = false;
   TEdgeSmoothing FLastEdges = TEdgeSmoothing::Band;
   // The background: as a texture once a stretch has sampled it; before, its decoded copy.
   std::unique_ptr<QOpenGLTexture> FBackground;
