@@ -88,6 +88,17 @@ constexpr char kResetStatus[] = "glGetGraphicsResetStatus";
 constexpr char kResetStatusArb[] = "glGetGraphicsResetStatusARB";
 constexpr char kResetStatusKhr[] = "glGetGraphicsResetStatusKHR";
 
+// Every framebuffer object incomplete, as a driver says of one it cannot make.
+unsigned int RefusedFramebufferStatus(unsigned int) {
+  constexpr unsigned int kUnsupported = 0x8CDD;
+  return kUnsupported;
+}
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && std::strcmp(value, "1") == 0;
+}
+
 // The driver's answer to "does it draw on a graphics processor?"
 // (GLX_RENDERER_ACCELERATED_MESA), yes where a GPU is to be presented.
 using TQueryRenderer = int (*)(int, unsigned int*);
@@ -110,9 +121,12 @@ bool Wrap(const char* name, const char* asked, TProc real, TProc& given) {
 TProc Watch(const char* name, TProc real) {
   TProc given = real;
   if (!real) return real;
-  const bool presentGpu = std::getenv("HELIORA_GL_PRESENT_GPU") &&
-                          std::strcmp(std::getenv("HELIORA_GL_PRESENT_GPU"), "1") == 0;
-  if (presentGpu && std::strcmp(name, "glXQueryCurrentRendererIntegerMESA") == 0) {
+  if (IsSet("HELIORA_GL_REFUSE_FRAMEBUFFERS") &&
+      std::strcmp(name, "glCheckFramebufferStatus") == 0) {
+    return reinterpret_cast<TProc>(&RefusedFramebufferStatus);
+  }
+  if (IsSet("HELIORA_GL_PRESENT_GPU") &&
+      std::strcmp(name, "glXQueryCurrentRendererIntegerMESA") == 0) {
     RealQueryRenderer = reinterpret_cast<TQueryRenderer>(real);
     return reinterpret_cast<TProc>(&QueryRendererAsGpu);
   }

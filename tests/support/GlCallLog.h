@@ -11,7 +11,8 @@
 // written to the file that HELIORA_GL_CALL_LOG names. With HELIORA_GL_PRESENT_GPU=1 the
 // driver answers that it draws on a graphics processor (GLX_MESA_query_renderer), so that
 // Mesa's software rasteriser is taken for a GPU. And a reset of the graphics card can be
-// reported (ReportGraphicsReset).
+// reported (ReportGraphicsReset). With HELIORA_GL_REFUSE_FRAMEBUFFERS=1 no framebuffer
+// object is complete (glCheckFramebufferStatus), as on a driver that cannot make them.
 
 struct TGlCall {
   std::string Name;
