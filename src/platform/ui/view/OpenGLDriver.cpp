@@ -13,7 +13,6 @@ QSurfaceFormat ViewFormat() {
   format.setDepthBufferSize(24);
   format.setAlphaBufferSize(8);
   format.setSamples(0);
-  // A context lost to a reset of the graphics card says so (see TViewContext).
   format.setOption(QSurfaceFormat::ResetNotification);
   return format;
 }
