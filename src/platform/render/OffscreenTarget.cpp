@@ -11,7 +11,7 @@ QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunc
 
 }  // namespace
 
-void TOffscreenTarget::Bind(QSize size, bool depth) {
+bool TOffscreenTarget::Bind(QSize size, bool depth) {
   if (!FFramebuffer || FFramebuffer->size() != size) {
     QOpenGLFramebufferObjectFormat format;
     format.setSamples(FSamples == TSamples::Four ? kSamples : 0);
@@ -21,12 +21,18 @@ void TOffscreenTarget::Bind(QSize size, bool depth) {
   } else if (depth && FFramebuffer->attachment() == QOpenGLFramebufferObject::NoAttachment) {
     FFramebuffer->setAttachment(QOpenGLFramebufferObject::Depth);
   }
+  // One that failed has no framebuffer of its own: drawing would go to the default one.
+  if (!FFramebuffer->isValid()) {
+    FFramebuffer.reset();
+    return false;
+  }
   FFramebuffer->bind();
   GL()->glViewport(0, 0, size.width(), size.height());
+  return true;
 }
 
-void TOffscreenTarget::Begin(QSize size, TAlphaColor color) {
-  Bind(size);
+bool TOffscreenTarget::Begin(QSize size, TAlphaColor color) {
+  if (!Bind(size)) return false;
   // The clear colour is premultiplied like everything drawn over it.
   const float alpha = float(color >> 24) / 255.0f;
   GL()->glClearColor(float((color >> 16) & 0xFF) / 255.0f * alpha,
@@ -35,13 +41,15 @@ void TOffscreenTarget::Begin(QSize size, TAlphaColor color) {
   GL()->glClearDepthf(1);
   GL()->glDepthMask(GL_TRUE);
   GL()->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return true;
 }
 
-std::array<QVector2D, 4> TOffscreenTarget::FourSamplePoints() {
+std::optional<std::array<QVector2D, 4>> TOffscreenTarget::FourSamplePoints() {
   QOpenGLFramebufferObjectFormat format;
   format.setSamples(kSamples);
   format.setInternalTextureFormat(GL_RGBA8);
   QOpenGLFramebufferObject probe(QSize(1, 1), format);
+  if (!probe.isValid()) return std::nullopt;
   probe.bind();
   std::array<QVector2D, 4> points;
   for (GLuint i = 0; i < 4; ++i) {

@@ -195,6 +195,11 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
     format.setInternalTextureFormat(GL_RGBA8);
     FLayer = std::make_unique<QOpenGLFramebufferObject>(area.size(), format);
     FLayer->addColorAttachment(area.size(), GL_RGBA8);
+    if (!FLayer->isValid()) {
+      FLayer.reset();
+      FFailed = true;
+      return;
+    }
   }
   FLayer->bind();
   const GLenum parts[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};

@@ -65,6 +65,8 @@ class TRingLayer {
 
   // Lets the layer go, until a ring is drawn again.
   void Release() { FLayer.reset(); }
+  // A layer's framebuffer object could not be made; the ring is not drawn then.
+  bool Failed() const { return FFailed; }
   bool IsHeld() const { return FLayer != nullptr; }
   // Counts the layers made, so that a frame can tell the layer it drew from.
   int Generation() const { return FGeneration; }
@@ -100,6 +102,7 @@ class TRingLayer {
 
   QOpenGLShaderProgram FLayerProgram;
   std::unique_ptr<QOpenGLFramebufferObject> FLayer;
+  bool FFailed = false;
   TKey FKey;
   // Whether the layer was made by this frame's Update, and the box BeforeArea found.
   bool FMadeNow = false;

@@ -46,8 +46,9 @@ class TSceneRenderer {
   TSceneRenderer(const TSceneRenderer&) = delete;
   TSceneRenderer& operator=(const TSceneRenderer&) = delete;
 
-  // False when the shaders could not be built; the reason went to the warning log.
-  bool IsValid() const { return FValid; }
+  // False when the shaders could not be built (the reason went to the warning log), or a
+  // framebuffer object of the ring's layer could not be made.
+  bool IsValid() const { return FValid && !FRingLayer.Failed(); }
 
   // Draws with the camera's view and a projection of the target's aspect; nothing
   // without a camera. The caller has cleared depth and laid what lies behind the scene.

@@ -10,10 +10,12 @@ namespace {
 
 QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunctions(); }
 
+// Null when the driver cannot make it.
 std::unique_ptr<QOpenGLFramebufferObject> NewColorTarget(QSize size) {
   QOpenGLFramebufferObjectFormat format;
   format.setInternalTextureFormat(GL_RGBA8);
-  return std::make_unique<QOpenGLFramebufferObject>(size, format);
+  auto target = std::make_unique<QOpenGLFramebufferObject>(size, format);
+  return target->isValid() ? std::move(target) : nullptr;
 }
 
 }  // namespace
@@ -50,6 +52,10 @@ GLuint TViewRenderer::StretchedBackground(QSize size) {
   if (!FStretched || FStretched->size() != size) {
     FScene.ForgetRingLayer();
     FStretched = NewColorTarget(size);
+    if (!FStretched) {
+      FFailed = true;
+      return 0;
+    }
     const QImage exact = ExactlyStretched(FBackgroundPicture, size);
     if (!exact.isNull()) {
       UploadRgbaBytes(FStretched->texture(), exact);
@@ -71,7 +77,11 @@ GLuint TViewRenderer::StretchedBackground(QSize size) {
 
 bool TViewRenderer::Prepare(QSize size, TAlphaColor color) {
   if (!IsValid() || size.isEmpty()) return true;
-  if (FEdges != TEdgeSmoothing::FourSamples && (color >> 24) == 0) FSingleTarget.Bind(size, false);
+  if (FEdges != TEdgeSmoothing::FourSamples && (color >> 24) == 0 &&
+      !FSingleTarget.Bind(size, false)) {
+    FFailed = true;
+    return true;
+  }
   // A picture still being decoded is not waited for here.
   if (FBackgroundNew && !FNewBackground.IsEmpty() && !FNewBackground.IsDecoded()) return false;
   TakeNewBackground();
@@ -81,7 +91,8 @@ bool TViewRenderer::Prepare(QSize size, TAlphaColor color) {
 
 GLuint TViewRenderer::ComposedTarget(QSize size) {
   if (!FComposed || FComposed->size() != size) FComposed = NewColorTarget(size);
-  return FComposed->handle();
+  FFailed = FFailed || !FComposed;
+  return FComposed ? FComposed->handle() : 0;
 }
 
 QRect TViewRenderer::UpdateFrame(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
@@ -129,7 +140,7 @@ TEdgeSmoothing TViewRenderer::EdgesFor(const TScene3D& scene, const TCamera* cam
   }
   if (FEdges == TEdgeSmoothing::None) return FEdges;
   if (!FSamplePointsRead) {
-    FScene.SetSamplePoints(TOffscreenTarget::FourSamplePoints());
+    if (const auto points = TOffscreenTarget::FourSamplePoints()) FScene.SetSamplePoints(*points);
     FSamplePointsRead = true;
   }
   return FScene.PrepareOutlineBand(scene, camera, size) ? TEdgeSmoothing::Band
@@ -146,39 +157,27 @@ TEdgeSmoothing TViewRenderer::EdgesFor(const TScene3D& scene, const TCamera* cam
 void TViewRenderer::DrawArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                              QRect area, QImage& frame, TEdgeSmoothing edges) {
   if (area.isEmpty()) return;
-  ComposeArea(scene, camera, color, area, frame.size(), edges);
-  FReadback.Read(area, frame);
+  if (ComposeArea(scene, camera, color, area, frame.size(), edges)) FReadback.Read(area, frame);
   ReleaseFourSamples();
 }
 
-// A four-sample target and its resolved copy are made for the frame that needs them (a
-// screenshot, a view with a colour, a scene that a band cannot smooth) and let go after
-// it: together they would hold about 70 MiB at 1920 x 1080 for the rest of the run.
+// On a software rasteriser a four-sample target and its resolved copy are made for the
+// frame that needs them (a screenshot, a view with a colour, a scene that a band cannot
+// smooth) and let go after it: together they would hold about 70 MiB at 1920 x 1080 for
+// the rest of the run. On a graphics card they are cheap to keep.
 void TViewRenderer::ReleaseFourSamples() {
+  if (FPath == TFramePath::OpenGL) return;
   FTarget.Release();
   FComposed.reset();
 }
 
-void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
-                              QSize size, GLuint framebuffer) {
-  if (!IsValid() || size.isEmpty()) return;
-  ComposeArea(scene, camera, color, QRect(QPoint(0, 0), size), size,
-              EdgesFor(scene, camera, color, size));
-  GLint composed = 0;
-  GL()->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &composed);
-  GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(composed));
-  GL()->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  GL()->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  ReleaseFourSamples();
-  GL()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-}
-
-// Leaves the framebuffer that holds the area bound.
-void TViewRenderer::ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
+// Leaves the framebuffer that holds the area bound; false when a framebuffer object could not
+// be made.
+bool TViewRenderer::ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                                 QRect area, QSize size, TEdgeSmoothing edges) {
   TakeNewBackground();
   const GLuint background = HasBackground() ? StretchedBackground(size) : 0;
+  if (FFailed) return false;
   const QRect framebufferArea(area.left(), size.height() - area.bottom() - 1, area.width(),
                               area.height());
   if (edges != TEdgeSmoothing::FourSamples) {
@@ -186,7 +185,10 @@ void TViewRenderer::ComposeArea(const TScene3D& scene, const TCamera* camera, TA
     // a view cleared to transparent gives the same pixels as laying it under. A banded
     // draw tests no depth (see TSceneRenderer::Draw), so nothing needs clearing, and its
     // target needs no depth buffer.
-    FSingleTarget.Bind(size, edges == TEdgeSmoothing::None);
+    if (!FSingleTarget.Bind(size, edges == TEdgeSmoothing::None)) {
+      FFailed = true;
+      return false;
+    }
     const QRect& r = framebufferArea;
     if (background) {
       GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FStretched->handle());
@@ -206,24 +208,33 @@ void TViewRenderer::ComposeArea(const TScene3D& scene, const TCamera* camera, TA
     }
     FScene.Draw(scene, camera, size, edges, background);
     GL()->glDisable(GL_SCISSOR_TEST);
-    return;
+    return FScene.IsValid();
   }
-  FTarget.Begin(size, color);
+  const GLuint composed = ComposedTarget(size);
+  if (!composed || !FTarget.Begin(size, color)) {
+    FFailed = true;
+    return false;
+  }
   GL()->glScissor(framebufferArea.x(), framebufferArea.y(), framebufferArea.width(),
                   framebufferArea.height());
   GL()->glEnable(GL_SCISSOR_TEST);
   FScene.Draw(scene, camera, size);
-  FTarget.ResolveInto(ComposedTarget(size), framebufferArea);
+  FTarget.ResolveInto(composed, framebufferArea);
   if (background) FQuad.Draw(background, false, TComposition::Under);
   GL()->glDisable(GL_SCISSOR_TEST);
+  return true;
 }
 
 QImage TViewRenderer::RenderScene(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                                   QSize size) {
   if (!IsValid() || size.isEmpty()) return {};
-  FTarget.Begin(size, color);
+  const GLuint composed = ComposedTarget(size);
+  if (!composed || !FTarget.Begin(size, color)) {
+    FFailed = true;
+    return {};
+  }
   FScene.Draw(scene, camera, size);
-  FTarget.ResolveInto(ComposedTarget(size));
+  FTarget.ResolveInto(composed);
   QImage picture(size, QImage::Format_ARGB32_Premultiplied);
   FReadback.Read(QRect(QPoint(0, 0), size), picture);
   ReleaseFourSamples();

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <memory>
 
+#include "render/FramePath.h"
 #include "render/FrameReadback.h"
 #include "render/OffscreenTarget.h"
 #include "render/SceneRenderer.h"
@@ -15,17 +16,22 @@
 
 // A 3D view's frames: the scene drawn into a multisampled off-screen target cleared to
 // the view's colour, laid with premultiplied source-over on the background picture,
-// which is stretched over the whole frame (not tiled, aspect not kept), and read back
-// into the view's picture. A frame draws again only the pixels of the shapes drawn
-// otherwise than in the frame before, where they lay and where they lie: a spinning globe
-// costs its own pixels, not the window's, nor its ring's where that stays as it was. All sizes in
-// device pixels. Needs the owning OpenGL context current for every call, its destruction included.
+// which is stretched over the whole frame (not tiled, aspect not kept). On the read-back
+// path (see TFramePath) the result is read back into the view's picture, and a frame draws
+// again only the pixels of the shapes drawn otherwise than in the frame before, where they
+// lay and where they lie: a spinning globe costs its own pixels, not the window's, nor its
+// ring's where that stays as it was. On the OpenGL path every frame is drawn whole into
+// the OpenGL widget's framebuffer (DrawWhole). All sizes in device pixels. Needs the owning
+// OpenGL context current for every call, its destruction included.
 class TViewRenderer {
  public:
-  TViewRenderer() = default;
+  explicit TViewRenderer(TFramePath path = TFramePath::ReadBack)
+      : FPath(path),
+        FEdges(path == TFramePath::OpenGL ? TEdgeSmoothing::FourSamples : TEdgeSmoothing::Band) {}
 
-  // False when the shaders could not be built; nothing is drawn then.
-  bool IsValid() const { return FScene.IsValid() && FQuad.IsValid(); }
+  // False when the shaders could not be built, or a framebuffer object could not be made;
+  // nothing is drawn then.
+  bool IsValid() const { return !FFailed && FScene.IsValid() && FQuad.IsValid(); }
 
   // The picture drawn behind the scene, taken by the next frame once the scene's own
   // textures are uploaded; an empty or unreadable picture draws none. The next frame is
@@ -43,8 +49,9 @@ class TViewRenderer {
   // keeps between calls is left as it was.
   QImage WholeFrame(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
 
-  // A whole frame drawn anew as UpdateFrame draws it, into framebuffer (of that size,
-  // bottom row first), with nothing read back; what UpdateFrame keeps is left as it was.
+  // The OpenGL widget's frame: the whole view at four samples a pixel, whatever SetEdges
+  // says, into framebuffer (of that size, bottom row first), with nothing read back; what
+  // UpdateFrame keeps is left as it was.
   void DrawWhole(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size,
                  GLuint framebuffer);
 
@@ -58,8 +65,9 @@ class TViewRenderer {
   bool UploadAheadStep(const TPictureHandle& picture) { return FScene.UploadAheadStep(picture); }
   bool IsUploaded(const TPictureHandle& picture) const { return FScene.IsUploaded(picture); }
 
-  // How edges are smoothed (Band by default); the next frame is drawn whole. Screenshots
-  // always use four samples.
+  // How the read-back path's frames and WholeFrame smooth edges (Band by default there,
+  // FourSamples on the OpenGL path); the next frame is drawn whole. Screenshots and the
+  // OpenGL widget's frames always use four samples.
   void SetEdges(TEdgeSmoothing edges);
 
   // The scene alone rendered anew, top row first, ARGB32 premultiplied.
@@ -75,7 +83,7 @@ class TViewRenderer {
   // Draws area (top row 0) of a frame and reads it into frame.
   void DrawArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
                 QImage& frame, TEdgeSmoothing edges);
-  void ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
+  bool ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
                    QSize size, TEdgeSmoothing edges);
   TEdgeSmoothing EdgesFor(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                           QSize size);
@@ -84,8 +92,11 @@ class TViewRenderer {
   TViewQuad FQuad;
   TOffscreenTarget FTarget;
   TOffscreenTarget FSingleTarget{TOffscreenTarget::TSamples::One};
-  TEdgeSmoothing FEdges = TEdgeSmoothing::Band;
+  TFramePath FPath;
+  TEdgeSmoothing FEdges;
   bool FSamplePointsRead = false;
+  // A framebuffer object could not be made.
+  bool FFailed = false;
   TEdgeSmoothing FLastEdges = TEdgeSmoothing::Band;
   // The background: as a texture once a stretch has sampled it; before, its decoded copy.
   std::unique_ptr<QOpenGLTexture> FBackground;

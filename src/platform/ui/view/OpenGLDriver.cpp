@@ -13,6 +13,7 @@ QSurfaceFormat ViewFormat() {
   format.setDepthBufferSize(24);
   format.setAlphaBufferSize(8);
   format.setSamples(0);
+  format.setOption(QSurfaceFormat::ResetNotification);
   return format;
 }
 

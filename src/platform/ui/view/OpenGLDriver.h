@@ -9,8 +9,9 @@ class QOpenGLContext;
 // What the 3D views ask of the OpenGL driver, and what they learn of it.
 
 // The format of every 3D view's OpenGL context and its off-screen surface: OpenGL 3.3
-// core with a depth buffer. Multisampling happens in the off-screen targets, so the
-// context's own surface needs none. The same on a software rasteriser and on a GPU.
+// core with a depth buffer, told of a reset of the graphics card where the driver can.
+// Multisampling happens in the off-screen targets, so the context's own surface needs none.
+// The same on a software rasteriser and on a GPU.
 QSurfaceFormat ViewFormat();
 
 // Whether context offers what the views draw with: OpenGL 3.3 or later, not OpenGL ES.

@@ -6,12 +6,25 @@
 
 #include "render/ViewRenderer.h"
 #include "ui/kernel/StartupTrace.h"
+#include "ui/view/DriverKnown.h"
 #include "ui/view/OpenGLDriver.h"
 #include "ui/view/ViewSurface.h"
 
 namespace {
 
 std::optional<TViewContext::TFrameDelivery> ForcedDelivery;
+
+// OpenGL 4.5 and KHR_robustness have the query under its own name, ARB_robustness under its
+// own; without them a context is never told of a reset.
+auto ResetStatusOf(QOpenGLContext& context) {
+  using TResetStatus = unsigned int (*)();
+  const bool core =
+      context.format().version() >= qMakePair(4, 5) || context.hasExtension("GL_KHR_robustness");
+  const char* name = core                                        ? "glGetGraphicsResetStatus"
+                     : context.hasExtension("GL_ARB_robustness") ? "glGetGraphicsResetStatusARB"
+                                                                 : nullptr;
+  return name ? reinterpret_cast<TResetStatus>(context.getProcAddress(name)) : nullptr;
+}
 
 }  // namespace
 
@@ -41,7 +54,7 @@ QOpenGLContext* TViewContext::Context() const {
   return FSurface ? FSurface->context() : FContext.get();
 }
 
-bool TViewContext::CanDraw() const { return !FOpened || FRenderer || FSurfaceComing; }
+bool TViewContext::CanDraw() const { return !FOpened || FRenderer || FSurfaceComing || FRenewing; }
 
 void TViewContext::Open() {
   if (FOpened) return;
@@ -61,15 +74,18 @@ void TViewContext::OpenOffscreen() {
   if (!FContext->create() || !FContext->makeCurrent(FOffscreen.get())) {
     FMissingOpenGL.Report(*this, QStringLiteral("no OpenGL context"));
     FContext.reset();
+    TellDriverKnown(false);
     return;
   }
   TraceStartup("context made");
   connect(FContext.get(), &QOpenGLContext::aboutToBeDestroyed, this, &TViewContext::ReleaseRenderer,
           Qt::UniqueConnection);
   const bool hasOpenGL33 = HasOpenGL33(*FContext);
+  const bool softwareRasteriser = IsSoftwareRasteriser();
+  TellDriverKnown(softwareRasteriser);
   // A forced OpenGL widget is made whatever the driver offers: its context is checked too.
   const TFrameDelivery delivery = ForcedDelivery.value_or(
-      hasOpenGL33 && !IsSoftwareRasteriser() ? TFrameDelivery::OpenGL : TFrameDelivery::ReadBack);
+      hasOpenGL33 && !softwareRasteriser ? TFrameDelivery::OpenGL : TFrameDelivery::ReadBack);
   if (delivery == TFrameDelivery::OpenGL) {
     FContext->doneCurrent();
     FSurfaceComing = true;
@@ -93,13 +109,15 @@ void TViewContext::OpenOffscreen() {
 
 // With the context that draws current.
 bool TViewContext::MakeRenderer() {
-  auto renderer = std::make_unique<TViewRenderer>();
+  auto renderer =
+      std::make_unique<TViewRenderer>(FSurface ? TFramePath::OpenGL : TFramePath::ReadBack);
   if (!renderer->IsValid()) {
     FMissingOpenGL.Report(*this, QStringLiteral("an OpenGL 3.3 that fails to build its shaders"));
     return false;
   }
   TraceStartup("renderer made");
   FRenderer = std::move(renderer);
+  FResetStatus = ResetStatusOf(*QOpenGLContext::currentContext());
   emit RendererMade();
   return true;
 }
@@ -173,4 +191,61 @@ void TViewContext::ReleaseRenderer() {
   }
   FRenderer.reset();
   DoneCurrent();
+}
+
+bool TViewContext::WasReset() const {
+  const QOpenGLContext* context = Context();
+  if (!context || !FRenderer) return false;
+  if (!context->isValid()) return true;
+  return FResetStatus && QOpenGLContext::currentContext() == context && FResetStatus() != 0;
+}
+
+bool TViewContext::FrameStands() {
+  if (WasReset()) {
+    RenewLater();
+    return false;
+  }
+  if (FRenderer && !FRenderer->IsValid()) {
+    QMetaObject::invokeMethod(this, &TViewContext::DropRenderer, Qt::QueuedConnection);
+    return false;
+  }
+  return true;
+}
+
+void TViewContext::RenewLater() {
+  if (FRenewing) return;
+  FRenewing = true;
+  QMetaObject::invokeMethod(this, &TViewContext::Renew, Qt::QueuedConnection);
+}
+
+// The lost context's objects are let go as the driver allows. A new OpenGL widget is made
+// while the lost one is still there, so that the window keeps composing with OpenGL and its
+// native window stays; off screen, the driver is asked anew which path suits it.
+void TViewContext::Renew() {
+  FRenewing = false;
+  ReleaseRenderer();
+  if (TViewSurface* lost = FSurface) {
+    disconnect(lost, nullptr, this, nullptr);
+    if (lost->context()) disconnect(lost->context(), nullptr, this, nullptr);
+    StartSurface();
+    lost->hide();
+    lost->deleteLater();
+    return;
+  }
+  if (FContext) disconnect(FContext.get(), nullptr, this, nullptr);
+  FContext.reset();
+  FOffscreen.reset();
+  OpenOffscreen();
+  if (!FRenderer && !FSurfaceComing) emit NoRenderer();
+}
+
+void TViewContext::DropRenderer() {
+  if (!FRenderer) return;
+  FMissingOpenGL.Report(*this, QStringLiteral("no framebuffer object of the view's size"));
+  ReleaseRenderer();
+  if (FSurface) {
+    DropSurface();
+  } else {
+    emit NoRenderer();
+  }
 }

@@ -17,8 +17,10 @@ class TViewSurface;
 // software rasteriser the view draws with an off-screen context into its own targets and
 // reads the result back into its picture; on a GPU it draws whole frames with the context
 // of an OpenGL widget laid under its children (TViewSurface). Needs OpenGL 3.3 core and a
-// renderer that builds; without them (on either path) the user is told once and the view
-// draws no frame.
+// renderer that builds; without them (on either path), or when the renderer cannot make a
+// framebuffer object, the user is told once and the view draws no frame. A context lost to a
+// reset of the graphics card (or destroyed by Qt, as when the OpenGL widget changes window)
+// is made anew with its renderer, which uploads what it draws again.
 class TViewContext : public QObject {
   Q_OBJECT
 
@@ -39,7 +41,7 @@ class TViewContext : public QObject {
   // OpenGL widget on a GPU.
   void Open();
   // Whether a frame may still be drawn: before Open, with a renderer, or while the OpenGL
-  // widget is being made.
+  // widget or a lost context is being made.
   bool CanDraw() const;
   TViewRenderer* Renderer() const { return FRenderer.get(); }
   // The OpenGL widget on a GPU, else null.
@@ -50,6 +52,17 @@ class TViewContext : public QObject {
   // After Open; false when the context cannot be made current this time.
   bool MakeCurrent();
   void DoneCurrent();
+
+  // Whether the context was lost to a reset of the graphics card: as Qt found when it made
+  // the context current, or, with the context current, as the driver says now.
+  bool WasReset() const;
+  // After drawing, the context current: whether what was drawn stands. Not after a reset,
+  // when the context and its renderer are made anew; nor when the renderer could not make a
+  // framebuffer object, when it goes as if there were no OpenGL 3.3. Both from the event
+  // loop, RendererMade or NoRenderer following.
+  bool FrameStands();
+  // Makes the context and its renderer anew, from the event loop.
+  void RenewLater();
 
  signals:
   // A renderer is made, its context current.
@@ -68,6 +81,8 @@ class TViewContext : public QObject {
   void DropSurface();
   bool MakeRenderer();
   void ReleaseRenderer();
+  void Renew();
+  void DropRenderer();
 
   QWidget& FView;
   std::unique_ptr<QOffscreenSurface> FOffscreen;
@@ -76,5 +91,9 @@ class TViewContext : public QObject {
   std::unique_ptr<TViewRenderer> FRenderer;
   TViewSurface* FSurface = nullptr;
   bool FSurfaceComing = false;
+  bool FRenewing = false;
+  // The driver's reset status of the context the renderer was made with, where it has one.
+  using TResetStatus = unsigned int (*)();
+  TResetStatus FResetStatus = nullptr;
   TMissingOpenGLReport FMissingOpenGL;
 };

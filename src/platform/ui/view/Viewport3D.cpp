@@ -19,7 +19,10 @@ TViewport3D::TViewport3D(QWidget* parent) : QWidget(parent) {
   // Without a renderer nothing would ever use the pictures uploaded ahead.
   connect(&FContext, &TViewContext::NoRenderer, &FUploads, &TUploadAhead::DropAll);
   // ... and the view shows the background picture alone.
-  connect(&FContext, &TViewContext::NoRenderer, this, qOverload<>(&QWidget::update));
+  connect(&FContext, &TViewContext::NoRenderer, this, [this] {
+    FFrame = QImage();
+    update();
+  });
   connect(&FContext, &TViewContext::SurfaceFrameWanted, this, &TViewport3D::DrawSurfaceFrame);
   connect(&FContext, &TViewContext::SurfaceFrameShown, this, &TViewport3D::FrameShown);
   // Once the first frame is on the screen, the pictures not yet shown are decoded ahead,
@@ -76,12 +79,14 @@ bool TViewport3D::HasTexture(const TPictureHandle& picture) const {
 
 void TViewport3D::UploadAhead(const TPictureHandle& picture) { FUploads.Add(picture); }
 
-// A new renderer draws with the view's settings; on a software rasteriser every pixel of
-// the view is drawn from the frame.
+// A new renderer (the first, or one made anew with a lost context) draws with the view's
+// settings, the scene as it is now; on a software rasteriser every pixel of the view is
+// drawn from the frame.
 void TViewport3D::UseRenderer() {
-  FContext.Renderer()->SetEdges(FEdgeSmoothing);
+  if (FEdgeSmoothing) FContext.Renderer()->SetEdges(*FEdgeSmoothing);
   FBackgroundChanged = true;
   if (!FContext.Surface()) {
+    Repaint();
     setAttribute(Qt::WA_OpaquePaintEvent);
     QMetaObject::invokeMethod(this, &TViewport3D::PrepareFrame, Qt::QueuedConnection);
   }
@@ -101,8 +106,9 @@ void TViewport3D::PrepareFrame() {
   TViewRenderer* renderer = FContext.Renderer();
   PassBackground(*renderer);
   const bool done = renderer->Prepare(DevicePixelSize(), FColor);
+  const bool stands = FContext.FrameStands();
   DoneCurrent();
-  if (!done) {
+  if (!done && stands) {
     connect(&TPictureDecoder::Shared(), &TPictureDecoder::PictureDecoded, this,
             &TViewport3D::PrepareFrame,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -133,6 +139,7 @@ void TViewport3D::DrawSurfaceFrame() {
   PassBackground(*renderer);
   renderer->DrawWhole(FScene, FCamera, FColor, DevicePixelSize(),
                       FContext.Surface()->defaultFramebufferObject());
+  if (!FContext.FrameStands()) return;
   ++FFramesDrawn;
   FSceneChanged = false;
 }
@@ -149,11 +156,17 @@ QRect TViewport3D::DrawFrame() {
     TViewRenderer* renderer = FContext.Renderer();
     PassBackground(*renderer);
     area = renderer->UpdateFrame(FScene, FCamera, FColor, DevicePixelSize(), FFrame);
+    const bool stands = FContext.FrameStands();
     DoneCurrent();
+    if (!stands) {
+      FFrame = QImage();  // drawn whole by the next renderer
+      return {};
+    }
     if (FFramesDrawn == 0) TraceStartup("frame drawn");
     ++FFramesDrawn;
     FSceneChanged = false;
   } else if (FContext.CanDraw()) {
+    if (FContext.WasReset()) FContext.RenewLater();
     Repaint();
   } else {
     FSceneChanged = false;  // nothing will ever be drawn
@@ -173,6 +186,11 @@ void TViewport3D::DrawAndShowFrame() {
 void TViewport3D::ShowFrame() {
   if (!isVisible()) return;  // drawn when shown
   if (TViewSurface* surface = FContext.Surface()) {
+    // A lost context cannot draw: Qt does not paint the widget then.
+    if (FContext.WasReset()) {
+      FContext.RenewLater();
+      return;
+    }
     // The OpenGL widget draws the frame when Qt paints it next.
     FSchedule.FrameBegins();
     surface->update();
@@ -312,6 +330,7 @@ QImage TViewport3D::MakeScreenshot() {
   QImage picture;
   if (MakeCurrent()) {
     picture = FContext.Renderer()->RenderScene(FScene, FCamera, FColor, size);
+    if (!FContext.FrameStands()) picture = QImage();
     DoneCurrent();
   }
   if (picture.isNull()) {

@@ -67,7 +67,9 @@ class TViewport3D : public QWidget, private TUploadTarget {
   // the view has no area.
   QImage MakeScreenshot();
 
-  // How the scene's edges are smoothed; Band unless told otherwise.
+  // How the read-back path's frames, and WholeFrame on either path, smooth the scene's
+  // edges: unless told otherwise Band on the read-back path and four samples on the OpenGL
+  // widget's, whose own frames always have four.
   void SetEdgeSmoothing(TEdgeSmoothing smoothing);
 
   // How frames reach the window: read back into the view's kept picture (software
@@ -132,7 +134,8 @@ class TViewport3D : public QWidget, private TUploadTarget {
   TScene3D FScene;
   TCamera* FCamera = nullptr;
   TAlphaColor FColor = claNull;
-  TEdgeSmoothing FEdgeSmoothing = TEdgeSmoothing::Band;
+  // As told by SetEdgeSmoothing; none: as the frame path has them.
+  std::optional<TEdgeSmoothing> FEdgeSmoothing;
   TPictureHandle FBackground;
   bool FBackgroundChanged = false;
   QImage FFrame;
