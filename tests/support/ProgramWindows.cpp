@@ -81,9 +81,11 @@ QMenu* OpenContextMenu() {
 }
 
 QMenu* ShownContextMenu() {
-  if (!QTest::qWaitFor([] { return Form2->PopupMenu1->OpenMenu() != nullptr; })) return nullptr;
+  if (!QTest::qWaitFor([] { return Form2->PopupMenu1->OpenMenu() != nullptr; }, kPatienceMs)) {
+    return nullptr;
+  }
   QMenu* menu = Form2->PopupMenu1->OpenMenu();
-  return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+  return QTest::qWaitForWindowExposed(menu, kPatienceMs) ? menu : nullptr;
 }
 
 void ChooseFromMenu(const QString& text, bool byKeys) {
