@@ -62,6 +62,13 @@ class TSceneRenderer {
 
   // Lets the ring's layer go: what lies under the ring (Draw's background) changes.
   void ForgetRingLayer() { FRingLayer.Release(); }
+  // How much work the banded Draws (and ChangedArea) that follow may give a ring's layer
+  // made anew (see TRingDetail); Whole unless told.
+  void SetRingDetail(TRingDetail detail) { FRingDetail = detail; }
+  // Whether the ring's layer held was made with four taps a pixel, while the view moved.
+  bool HoldsQuickRingLayer() const { return FRingLayer.IsQuick(); }
+  // Counts the ring's layers made.
+  int RingLayersMade() const { return FRingLayer.Generation(); }
 
   // Makes the band along the outline of the scene's globe for the next banded Draw of that
   // target size; false when a band cannot smooth this scene's edges: other shapes are drawn
@@ -166,6 +173,7 @@ class TSceneRenderer {
   QOpenGLShaderProgram FBeforeRingProgram;
   QOpenGLShaderProgram FBandProgram;
   TRingLayer FRingLayer;
+  TRingDetail FRingDetail = TRingDetail::Whole;
   TRingView FRingView;
   // Where the banded globe hides what lies behind it (see TRingView::Hidden).
   QVector3D FHidden;

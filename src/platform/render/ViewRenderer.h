@@ -54,6 +54,11 @@ class TViewRenderer {
   // False while the background is still being decoded.
   bool Prepare(QSize size, TAlphaColor color);
 
+  // See TSceneRenderer::SetRingDetail, HoldsQuickRingLayer and RingLayersMade.
+  void SetRingDetail(TRingDetail detail) { FScene.SetRingDetail(detail); }
+  bool HoldsQuickRingLayer() const { return FScene.HoldsQuickRingLayer(); }
+  int RingLayersMade() const { return FScene.RingLayersMade(); }
+
   // See TSceneRenderer::UploadAheadStep.
   bool UploadAheadStep(const TPictureHandle& picture) { return FScene.UploadAheadStep(picture); }
   bool IsUploaded(const TPictureHandle& picture) const { return FScene.IsUploaded(picture); }
