@@ -17,6 +17,7 @@ TViewerSession::TViewerSession(const QString& program, int body) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("HELIORA_TRACE_FIRST_FRAME", "1");
   if (body >= 0) environment.insert("HELIORA_TRACE_BODY", QString::number(body));
+  environment.insert("MESA_SHADER_CACHE_DIR", FShaderCache.path());
   FProcess.setProcessEnvironment(environment);
   FProcess.setStandardOutputFile(QProcess::nullDevice());
   FProcess.setReadChannel(QProcess::StandardError);

@@ -2,11 +2,14 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "ScreenWatch.h"
 
 // One run of the viewer on the benchmark's display, started anew and watched from
-// outside: its window's damage, its processor time, input sent to it.
+// outside: its window's damage, its processor time, input sent to it. Each run has an
+// empty shader cache of its own (Mesa keeps the shaders it compiles on disk), as a first
+// run on a machine has: what the driver compiles on first use is paid in every run.
 class TViewerSession {
  public:
   // Starts program showing body (its index; -1 the body it starts with) and waits for its
@@ -28,6 +31,7 @@ class TViewerSession {
   void SetSpin(bool on);
 
  private:
+  QTemporaryDir FShaderCache;
   QProcess FProcess;
   TScreenWatch FScreen;
 };
