@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Measures Heliora 3D against floors measured in the same run and prints one table:
-# launch to first frame (viewer against the floor program), body switches, frame cost,
-# the spinning view's processor time per frame (against the floor program spinning),
-# idle cost and peak memory. Installs what is missing, builds an optimised tree of its
+# launch to first frame (viewer against the floor program), clicks on the body buttons
+# and the view in motion (a drag and wheel notches) as the user meets them, sent with
+# XTest and seen as the window's damage from outside the process, on all the machine's
+# cores and on two (the whole headless session held to cores 0 and 1), frame cost, the
+# spinning view's processor time per frame (against the floor program spinning), idle
+# cost and peak memory. Installs what is missing, builds an optimised tree of its
 # own (build-bench/, or HELIORA_BENCH_DIR) and runs every benchmark on a private
 # headless display (Xvfb, openbox, Mesa's software OpenGL). Each benchmark's full
 # output goes to build-bench/bench-logs/. The figures are wall-clock times on a shared
@@ -18,7 +21,7 @@ if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHELIORA_BENCHMARKS=ON
 fi
 cmake --build "$build" --parallel "$(nproc)" \
-  --target heliora3d heliora_floor launch_bench app_bench render_bench spin_bench
+  --target heliora3d heliora_floor launch_bench app_bench render_bench spin_bench input_bench
 echo "bench: built in $((SECONDS - start)) s"
 mkdir -p "$logs"
 
@@ -31,11 +34,26 @@ run() {
   grep '^| ' "$logs/$name.log" >>"$logs/rows.txt" || true
 }
 
+# The same with the whole headless session (Xvfb, window manager, benchmark, viewer) held
+# to two cores, as a two-core machine runs it.
+run_on_two_cores() {
+  local name=$1
+  shift
+  echo "bench: $name"
+  taskset -c 0,1 bash "$root/scripts/headless.sh" "$@" >"$logs/$name.log" 2>&1
+  grep '^| ' "$logs/$name.log" >>"$logs/rows.txt" || true
+}
+
 start=$SECONDS
 : >"$logs/rows.txt"
 run launch "$build/bench/launch/launch_bench" 7
 floor_kib=$(sed -n 's/^floor-peak-rss-kib //p' "$logs/launch.log")
-run switch "$build/bench/app/app_bench" switch
+run clicks "$build/bench/input/input_bench" clicks
+run motion "$build/bench/input/input_bench" motion 3
+if (($(nproc) > 2)); then
+  run_on_two_cores clicks-2-cores "$build/bench/input/input_bench" clicks
+  run_on_two_cores motion-2-cores "$build/bench/input/input_bench" motion 3
+fi
 run frame "$build/bench/render/render_bench" --benchmark_filter=Frames
 run spin "$build/bench/spin/spin_bench" 3
 HELIORA_SCREEN_SIZE=3840x2160 run spin-large "$build/bench/spin/spin_bench" 3 "" bodies

@@ -7,7 +7,8 @@
 #             independently of the baker, the AppStream validator, the accessibility bus
 #             with its Python client, which read the program as a screen reader does, and a
 #             headless Wayland compositor with Qt's Wayland platform)
-#   bench     the benchmarks (headless, and Google Benchmark)
+#   bench     the benchmarks (headless, Google Benchmark, and XTest, X damage and xdotool
+#             for sending input and watching the window from outside the program)
 #   package   making the Debian package (Debian's package tools)
 #   package-check  checking the Debian package and trying it as a user would (headless,
 #             lintian, the desktop entry and AppStream validators, a window closer, and
@@ -38,7 +39,7 @@ for what in "$@"; do
     headless) packages+=("${headless[@]}") ;;
     test) packages+=("${headless[@]}" zlib1g-dev appstream dbus at-spi2-core python3-pyatspi
       weston qt6-wayland) ;;
-    bench) packages+=("${headless[@]}" libbenchmark-dev xdotool) ;;
+    bench) packages+=("${headless[@]}" libbenchmark-dev libxtst-dev libxdamage-dev xdotool) ;;
     package) packages+=("${package[@]}") ;;
     package-check) packages+=("${headless[@]}" "${package_check[@]}") ;;
     windows) packages+=("${headless[@]}" "${windows[@]}") ;;

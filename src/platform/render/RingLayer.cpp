@@ -68,15 +68,23 @@ bool TRingLayer::TKey::SameAs(const TKey& other) const {
   return true;
 }
 
+bool TRingLayer::TKey::SameRing(const TKey& other) const {
+  return Opacity == other.Opacity && Picture == other.Picture && TargetSize == other.TargetSize &&
+         Texels == other.Texels && Under == other.Under;
+}
+
 bool TRingLayer::Build() {
-  const bool built =
-      FLayerProgram.addShaderFromSourceCode(QOpenGLShader::Vertex, kRingVertexShader) &&
-      FLayerProgram.addShaderFromSourceCode(
-          QOpenGLShader::Fragment,
-          QByteArray(kFragmentVersion) + kRingSamplesSource + kRingLayerFragmentMain) &&
-      FLayerProgram.link();
-  if (!built) qWarning("3D view: the ring's shaders failed: %s", qPrintable(FLayerProgram.log()));
-  return built;
+  const auto build = [](QOpenGLShaderProgram& program, const char* defines) {
+    const bool built =
+        program.addShaderFromSourceCode(QOpenGLShader::Vertex, kRingVertexShader) &&
+        program.addShaderFromSourceCode(
+            QOpenGLShader::Fragment,
+            QByteArray(kFragmentVersion) + defines + kRingSamplesSource + kRingLayerFragmentMain) &&
+        program.link();
+    if (!built) qWarning("3D view: the ring's shaders failed: %s", qPrintable(program.log()));
+    return built;
+  };
+  return build(FLayerProgram, "") && build(FQuickProgram, "#define FOUR_TAPS\n");
 }
 
 void TRingLayer::BindParts(QOpenGLShaderProgram& program, int underUnit, int beforeUnit) const {
@@ -162,22 +170,26 @@ void TRingLayer::SetDrawUniforms(QOpenGLShaderProgram& program, const QMatrix4x4
 }
 
 bool TRingLayer::Keeps(const TRingView& view, const void* picture, int texels, QSize targetSize,
-                       QRect area, GLuint under) const {
-  return FLayer && TKey{view.RingToWindow, view.Seen, view.Opacity, picture, area,
-                        targetSize,        texels,    view.Globe,   under}
-                       .SameAs(FKey);
+                       QRect area, GLuint under, TRingDetail detail) const {
+  return FLayer &&
+         TKey{view.RingToWindow, view.Seen, view.Opacity, picture, area,
+              targetSize,        texels,    view.Globe,   under}
+             .SameAs(FKey) &&
+         (!FQuick || detail == TRingDetail::Moving);
 }
 
 void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
                         const TRingIndices& mesh, const void* picture, int texels, QSize targetSize,
                         QRect area, GLuint under, int ringUnit, const TRingProfile* profile,
-                        int profileUnit) {
+                        int profileUnit, TRingDetail detail) {
   FMadeNow = false;
-  if (Keeps(view, picture, texels, targetSize, area, under)) return;
+  if (Keeps(view, picture, texels, targetSize, area, under, detail)) return;
   FMadeNow = true;
   FBeforeBox.reset();
   const TKey key{view.RingToWindow, view.Seen, view.Opacity, picture, area,
                  targetSize,        texels,    view.Globe,   under};
+  const bool moved = FLayer && key.SameRing(FKey) && !key.SameAs(FKey);
+  FQuick = detail != TRingDetail::Whole && moved;
   ++FGeneration;
   FKey = key;
   if (area.isEmpty()) {
@@ -223,21 +235,22 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
   gl->glDisablei(GL_BLEND, 1);
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);
-  FLayerProgram.bind();
-  SetRingUniforms(FLayerProgram, view, ringUnit);
-  FLayerProgram.setUniformValue("uProfiled", profile != nullptr);
-  if (profile) {
+  QOpenGLShaderProgram& program = FQuick ? FQuickProgram : FLayerProgram;
+  program.bind();
+  SetRingUniforms(program, view, ringUnit);
+  program.setUniformValue("uProfiled", profile != nullptr);
+  if (profile && !FQuick) {
     profile->Colors->bind(uint(profileUnit));
     profile->Sums->bind(uint(profileUnit + 1));
     gl->glActiveTexture(GL_TEXTURE0);
-    FLayerProgram.setUniformValue("uProfileColors", profileUnit);
-    FLayerProgram.setUniformValue("uProfileSums", profileUnit + 1);
-    FLayerProgram.setUniformValue("uTurningCentre", QVector2D(profile->Centre));
+    program.setUniformValue("uProfileColors", profileUnit);
+    program.setUniformValue("uProfileSums", profileUnit + 1);
+    program.setUniformValue("uTurningCentre", QVector2D(profile->Centre));
   }
-  SetOrigin(FLayerProgram);
-  SetDrawUniforms(FLayerProgram, meshToClip, targetSize);
+  SetOrigin(program);
+  SetDrawUniforms(program, meshToClip, targetSize);
   mesh.Mesh->Draw(mesh.First, mesh.Count);
-  FLayerProgram.release();
+  program.release();
   gl->glDisable(GL_BLEND);
   gl->glDrawBuffers(1, parts);
   gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));

@@ -12,6 +12,13 @@
 #include "render/RingProfile.h"
 #include "render/RingView.h"
 
+// How much work a ring's layer made anew may take: Whole, every tap; Moving (frames while
+// the view moves), four taps a pixel for a view of the ring it does not hold; Resting (the
+// frame once the view has stopped), the whole layer for the view a quick one was made for,
+// and four taps a pixel for a view of the ring it does not hold (the view moved again). A
+// ring first drawn, or drawn over other pixels, takes every tap.
+enum class TRingDetail { Whole, Moving, Resting };
+
 // The triangles that draw a ring: those of one of its coincident faces, without any that
 // lie wholly where its picture is clear.
 struct TRingIndices {
@@ -28,6 +35,8 @@ struct TRingIndices {
 // globe. A frame copies the first into the window and draws the globe with the second laid
 // over it in the globe's own pass. So a globe that spins inside a ring which looks the
 // same turned costs its own pixels alone.
+// While the view moves, a layer made anew can be made with four taps a pixel instead, and
+// made whole once the view rests (see TRingDetail).
 // Needs the owning OpenGL context current for every call, its destruction included.
 class TRingLayer {
  public:
@@ -43,11 +52,14 @@ class TRingLayer {
   // framebuffers, viewport and scissor as they were.
   void Update(const TRingView& view, const QMatrix4x4& meshToClip, const TRingIndices& mesh,
               const void* picture, int texels, QSize targetSize, QRect area, GLuint under,
-              int ringUnit, const TRingProfile* profile, int profileUnit);
+              int ringUnit, const TRingProfile* profile, int profileUnit,
+              TRingDetail detail = TRingDetail::Whole);
 
   // Whether Update with these would keep the layer as it is.
   bool Keeps(const TRingView& view, const void* picture, int texels, QSize targetSize, QRect area,
-             GLuint under) const;
+             GLuint under, TRingDetail detail = TRingDetail::Whole) const;
+  // Whether the layer held was made with four taps a pixel.
+  bool IsQuick() const { return FLayer && FQuick; }
 
   // Copies the first part into the bound draw framebuffer, over the pixels of box (window
   // pixels, bottom row 0) that the layer covers.
@@ -91,6 +103,8 @@ class TRingLayer {
     // (a disc stretched a little to fit its box changes its shape that little as it
     // turns), and one turned about another point moves that little.
     bool SameAs(const TKey& other) const;
+    // The same ring drawn over the same pixels, seen maybe otherwise.
+    bool SameRing(const TKey& other) const;
   };
 
   void SetOrigin(QOpenGLShaderProgram& program) const;
@@ -101,11 +115,13 @@ class TRingLayer {
                        QSize targetSize) const;
 
   QOpenGLShaderProgram FLayerProgram;
+  QOpenGLShaderProgram FQuickProgram;
   std::unique_ptr<QOpenGLFramebufferObject> FLayer;
   bool FFailed = false;
   TKey FKey;
   // Whether the layer was made by this frame's Update, and the box BeforeArea found.
   bool FMadeNow = false;
+  bool FQuick = false;
   std::optional<QRect> FBeforeBox;
   int FGeneration = 0;
 };

@@ -284,7 +284,7 @@ void TSceneRenderer::PrepareRing(GLuint under) {
   FRingLayer.Update(FRingView, FSceneToClip * ringToScene, RingIndicesOf(ring),
                     ring.MaterialSource()->Texture().Key(), entry ? entry->Texture->width() : 1,
                     FTargetSize, RingLayerArea(ring, FSceneToClip, FTargetSize), under, kRingUnit,
-                    entry ? entry->Profile.get() : nullptr, kRingProfileUnit);
+                    entry ? entry->Profile.get() : nullptr, kRingProfileUnit, FRingDetail);
 }
 
 void TSceneRenderer::DrawShape(QOpenGLShaderProgram& program, const TShape3D& shape) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "render/BandBuffers.h"
 #include "render/EdgeSmoothing.h"
@@ -63,6 +64,13 @@ class TSceneRenderer {
 
   // Lets the ring's layer go: what lies under the ring (Draw's background) changes.
   void ForgetRingLayer() { FRingLayer.Release(); }
+  // How much work the banded Draws (and ChangedArea) that follow may give a ring's layer
+  // made anew (see TRingDetail); Whole unless told.
+  void SetRingDetail(TRingDetail detail) { FRingDetail = detail; }
+  // Whether the ring's layer held was made with four taps a pixel, while the view moved.
+  bool HoldsQuickRingLayer() const { return FRingLayer.IsQuick(); }
+  // Counts the ring's layers made.
+  int RingLayersMade() const { return FRingLayer.Generation(); }
 
   // Makes the band along the outline of the scene's globe for the next banded Draw of that
   // target size; false when a band cannot smooth this scene's edges: other shapes are drawn
@@ -81,6 +89,17 @@ class TSceneRenderer {
   // A ring drawn from a layer that stays (see TRingLayer) is drawn as it was. Ask after
   // PrepareOutlineBand, before the Draw.
   QRect ChangedArea(const TScene3D& scene, const TCamera* camera, QSize targetSize);
+
+  // The pictures whose textures are made and whole: those that look the same turned about
+  // a point (rings), or the opaque others (globes' maps).
+  enum class TPictureKind { Turned, Opaque };
+  std::vector<TPictureHandle> UploadedPictures(TPictureKind kind) const;
+  // Draws a globe with the globe picture in a ring with the ring picture, banded, into the
+  // bound one-sample target of targetSize over background (see Draw), once with each
+  // detail of the ring's layer, so that the driver has compiled every state of the ring's
+  // programs before a frame needs them; the ring's layer is let go after.
+  void WarmUpRing(const TPictureHandle& globe, const TPictureHandle& ring, QSize targetSize,
+                  GLuint background);
 
   // Uploads the next band of a decoded picture ahead of its first frame, so that frame
   // finds its texture made; the band is small enough to keep the user-interface thread
@@ -167,6 +186,7 @@ class TSceneRenderer {
   QOpenGLShaderProgram FBeforeRingProgram;
   QOpenGLShaderProgram FBandProgram;
   TRingLayer FRingLayer;
+  TRingDetail FRingDetail = TRingDetail::Whole;
   TRingView FRingView;
   // Where the banded globe hides what lies behind it (see TRingView::Hidden).
   QVector3D FHidden;

@@ -92,8 +92,9 @@ TSceneRenderer::TShapeState TSceneRenderer::StateOf(const TShape3D& shape, const
         entry != FTextures.end() && entry->second.Texture ? entry->second.Texture->width() : 1;
     const TRingView view = RingViewOf(meshToScene, state.Opacity, *FBandedGlobe, sceneToClip,
                                       camera.AbsolutePosition(), targetSize);
-    state.LayerKept = FRingLayer.Keeps(view, state.Picture, texels, targetSize,
-                                       RingLayerArea(shape, sceneToClip, targetSize), FUnder);
+    state.LayerKept =
+        FRingLayer.Keeps(view, state.Picture, texels, targetSize,
+                         RingLayerArea(shape, sceneToClip, targetSize), FUnder, FRingDetail);
     state.Layer = FRingLayer.Generation() + (state.LayerKept ? 0 : 1);
   }
   return state;

@@ -224,9 +224,23 @@ bool ProfileMean(vec2 corner, bool longX, int across, float texels, out vec4 mea
 // The mean over a grid of taps across the pixel, as many along the window's axis on which
 // the picture is squeezed most as it has texels there (2 to 16), and 2 to 4 across; where
 // more than four, for a picture that looks the same turned, whole rows at a time
-// (ProfileMean).
+// (ProfileMean). With FOUR_TAPS defined (a layer made while the view moves), a tap at each
+// of the four points where four samples a pixel lie, which is what they would show.
 vec4 RingTaps(vec2 corner) {
   vec3 h = uWindowToRing * vec3(corner + 0.5, 1.0);
+#ifdef FOUR_TAPS
+  const vec2 points[4] = vec2[4](vec2(0.375, 0.125), vec2(0.875, 0.375), vec2(0.125, 0.625),
+                                 vec2(0.625, 0.875));
+  vec4 four = vec4(0.0);
+  for (int k = 0; k < 4; ++k) {
+    vec3 p = uWindowToRing * vec3(corner + points[k], 1.0);
+    vec2 m = p.xy / p.z;
+    if (p.z <= 0.0 || dot(m, m) > 0.25) continue;  // behind the eye, beyond the rim
+    vec4 t = texture(uRing, vec2(0.5 + m.x, 0.5 - m.y)) * uRingOpacity;
+    four += vec4(t.rgb * (2.0 - t.a), 1.0 - (1.0 - t.a) * (1.0 - t.a));
+  }
+  return four / 4.0;
+#endif
   float texels = float(textureSize(uRing, 0).x);
   float alongX = 2.0, alongY = 2.0;
   if (h.z > 0.0) {

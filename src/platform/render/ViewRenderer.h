@@ -61,6 +61,16 @@ class TViewRenderer {
   // False while the background is still being decoded.
   bool Prepare(QSize size, TAlphaColor color);
 
+  // See TSceneRenderer::SetRingDetail, HoldsQuickRingLayer and RingLayersMade.
+  void SetRingDetail(TRingDetail detail) { FScene.SetRingDetail(detail); }
+  bool HoldsQuickRingLayer() const { return FScene.HoldsQuickRingLayer(); }
+  int RingLayersMade() const { return FScene.RingLayersMade(); }
+
+  // Once every ring picture is uploaded, draws each in a small target of its own (see
+  // TSceneRenderer::WarmUpRing), so that a first frame of a ringed globe finds the driver's
+  // shaders compiled; false while there is no ring or no globe picture uploaded.
+  bool WarmUpRings();
+
   // See TSceneRenderer::UploadAheadStep.
   bool UploadAheadStep(const TPictureHandle& picture) { return FScene.UploadAheadStep(picture); }
   bool IsUploaded(const TPictureHandle& picture) const { return FScene.IsUploaded(picture); }

@@ -37,6 +37,27 @@ TViewport3D::TViewport3D(QWidget* parent) : QWidget(parent) {
   }
   // A drag that begins on the view keeps reaching it, wherever the pointer goes.
   PointerInputOf(*this).AutoCapture = true;
+  constexpr int kRingRestMs = 200;
+  FRingRest.setSingleShot(true);
+  FRingRest.setInterval(kRingRestMs);
+  connect(&FRingRest, &QTimer::timeout, this, &TViewport3D::RingRests);
+}
+
+void TViewport3D::RingRests() {
+  FRingRests = true;
+  Repaint();
+}
+
+// While the view moves a ring's layer made anew is quick, and the rest waits for a frame
+// that finds the view as it was for a while.
+QRect TViewport3D::UpdateFrame(TViewRenderer& renderer) {
+  const int layers = renderer.RingLayersMade();
+  renderer.SetRingDetail(FRingRests ? TRingDetail::Resting : TRingDetail::Moving);
+  FRingRests = false;
+  const QRect area = renderer.UpdateFrame(FScene, FCamera, FColor, DevicePixelSize(), FFrame);
+  renderer.SetRingDetail(TRingDetail::Whole);
+  if (renderer.RingLayersMade() != layers && renderer.HoldsQuickRingLayer()) FRingRest.start();
+  return area;
 }
 
 void TViewport3D::SetCamera(TCamera* camera) {
@@ -155,7 +176,7 @@ QRect TViewport3D::DrawFrame() {
   if (MakeCurrent()) {
     TViewRenderer* renderer = FContext.Renderer();
     PassBackground(*renderer);
-    area = renderer->UpdateFrame(FScene, FCamera, FColor, DevicePixelSize(), FFrame);
+    area = UpdateFrame(*renderer);
     const bool stands = FContext.FrameStands();
     DoneCurrent();
     if (!stands) {
@@ -311,6 +332,13 @@ QImage TViewport3D::GrabFrame() {
     return surface->grabFramebuffer().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
   if (FSceneChanged || FFrame.size() != DevicePixelSize()) ShowFrame();
+  TViewRenderer* renderer = FContext.Renderer();
+  if (renderer && renderer->HoldsQuickRingLayer()) {
+    FRingRest.stop();
+    FRingRests = true;
+    FSceneChanged = true;
+    ShowFrame();
+  }
   return FFrame;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -15,6 +16,7 @@
 
 class QOpenGLContext;
 class TCamera;
+class TViewRenderer;
 
 // The 3D view: draws the window's background picture stretched over the whole view,
 // then its scene, rendered off-screen with 4 samples per pixel and composed with
@@ -88,8 +90,8 @@ class TViewport3D : public QWidget, private TUploadTarget {
   int FramesDrawn() const override { return FFramesDrawn; }
   int UploadSteps() const { return FUploads.Steps(); }
 
-  // The view's picture as the window shows it, device pixels, after drawing what is
-  // asked for; a null picture without OpenGL 3.3 or area.
+  // The view's picture as the window shows it once at rest, device pixels, after drawing
+  // what is asked for; a null picture without OpenGL 3.3 or area.
   QImage GrabFrame();
   // A whole frame drawn anew, into a new picture, the view's own left as it is: what the
   // view's picture must equal; at another size of the same shape when asked (for finer
@@ -120,6 +122,8 @@ class TViewport3D : public QWidget, private TUploadTarget {
   void StartUploadsAhead();
   QRect DrawFrame();
   void DrawAndShowFrame();
+  QRect UpdateFrame(TViewRenderer& renderer);
+  void RingRests();
   void ShowFrame();
   void DrawSurfaceFrame();
   bool IsSeen() const;
@@ -145,6 +149,10 @@ class TViewport3D : public QWidget, private TUploadTarget {
   QPointer<QWidget> FWatchedWidget;
   QPointer<QWindow> FWatchedWindow;
   int FFramesDrawn = 0;
+  // A ring's layer made while the view moves is quick; once the view has not changed for a
+  // while, the next frame makes it whole.
+  QTimer FRingRest;
+  bool FRingRests = false;
   // Declared last, so destroyed first: the OpenGL context and its renderer go while the
   // view is whole.
   TViewContext FContext{*this};

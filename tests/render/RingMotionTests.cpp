@@ -1,0 +1,113 @@
+#include <QTest>
+#include <algorithm>
+
+#include "RenderFixture.h"
+#include "TestRegistry.h"
+
+namespace {
+
+// The frame in motion taps the ring where four samples lie, where four samples shade each
+// triangle once a pixel: within what the four-sample frame shows in the 3 x 3 pixels
+// around, and a few levels of 8-bit blending.
+constexpr int kMotionTolerance = 4;
+
+// The pixels of moving that lie outside the range of the 3 x 3 pixels of reference
+// around them by more than the tolerance.
+int StrayPixels(const QImage& moving, const QImage& reference) {
+  int stray = 0;
+  for (int y = 0; y < moving.height(); ++y) {
+    for (int x = 0; x < moving.width(); ++x) {
+      QVector4D low(255, 255, 255, 255), high(0, 0, 0, 0);
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const QPoint at(std::clamp(x + dx, 0, moving.width() - 1),
+                          std::clamp(y + dy, 0, moving.height() - 1));
+          const QVector4D v = PixelAt(reference, at);
+          for (int i = 0; i < 4; ++i)
+            low[i] = std::min(low[i], v[i]), high[i] = std::max(high[i], v[i]);
+        }
+      }
+      const QVector4D v = PixelAt(moving, {x, y});
+      for (int i = 0; i < 4; ++i) {
+        if (v[i] < low[i] - kMotionTolerance || v[i] > high[i] + kMotionTolerance) {
+          ++stray;
+          break;
+        }
+      }
+    }
+  }
+  return stray;
+}
+
+}  // namespace
+
+// While the view moves, a ring's layer made anew takes four taps a pixel; once the view has
+// rested a moment the view draws once more by itself, with the whole layer: the picture at
+// rest is the whole frame's, and the one in motion no worse than four samples give.
+class TRingMotionTests : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { F = std::make_unique<TRenderFixture>(); }
+  void init() { F->Reset(); }
+  void movedRingIsDrawnWholeOnceAtRest_data();
+  void movedRingIsDrawnWholeOnceAtRest();
+
+ private:
+  std::unique_ptr<TRenderFixture> F;
+};
+
+void TRingMotionTests::movedRingIsDrawnWholeOnceAtRest_data() {
+  QTest::addColumn<float>("tiltX");
+  QTest::addColumn<float>("turnY");
+  QTest::addColumn<float>("cameraZ");
+  QTest::newRow("rig turned") << -25.0f << 30.0f << -15.0f;
+  QTest::newRow("nearly edge-on") << -3.0f << 10.0f << -15.0f;
+  QTest::newRow("camera nearer") << -20.0f << 0.0f << -11.0f;
+}
+
+void TRingMotionTests::movedRingIsDrawnWholeOnceAtRest() {
+  QFETCH(float, tiltX);
+  QFETCH(float, turnY);
+  QFETCH(float, cameraZ);
+  TViewport3D& view = F->View();
+  if (view.FrameDelivery() != TViewport3D::TFrameDelivery::ReadBack) {
+    QFAIL("the view does not read its frames back on a software rasteriser");
+  }
+  // Opaque, as the window shows it, and under the ring's layer.
+  view.SetBackground(UniformPicture(0xFF204060));
+  F->Scene().Globe->SetTexture(GradientPicture());
+  F->Scene().Ring->SetTexture(GradientPicture());
+  F->Scene().Dummy->RotationAngle.SetX(-10);
+  F->Scene().Disk->SetVisible(true);
+  view.GrabFrame();
+  QTest::qWait(300);  // any frame still due is drawn
+  // Moved as a drag or a wheel moves it: the frame comes from the event loop.
+  const int before = view.FramesDrawn();
+  F->Scene().Dummy->RotationAngle.SetX(tiltX);
+  F->Scene().Dummy->RotationAngle.SetY(turnY);
+  F->Scene().Camera->Position.SetZ(cameraZ);
+  QTRY_VERIFY_WITH_TIMEOUT(view.FramesDrawn() > before, 5000);
+  const QImage moving = view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // Nothing changes any more: the view draws the whole layer by itself.
+  QTRY_VERIFY_WITH_TIMEOUT(view.FramesDrawn() > before + 1, 5000);
+  QTest::qWait(500);
+  QCOMPARE(view.FramesDrawn(), before + 2);
+  QCOMPARE(view.GrabFrame(), view.WholeFrame());
+  view.SetEdgeSmoothing(TEdgeSmoothing::FourSamples);
+  const QImage reference = view.WholeFrame();
+  view.SetEdgeSmoothing(TEdgeSmoothing::Band);
+  QCOMPARE(moving.size(), reference.size());
+  // Where even the whole layer's picture strays (a pixel split between the ring before and
+  // behind the globe, told by its middle), the one in motion may stray too; nowhere else.
+  const int stray = StrayPixels(moving, reference);
+  const int strayAtRest = StrayPixels(view.GrabFrame(), reference);
+  QVERIFY2(stray <= strayAtRest,
+           qPrintable(QString("%1 pixels beyond the four-sample frame, %2 at rest")
+                          .arg(stray)
+                          .arg(strayAtRest)));
+}
+
+HELIORA_TEST_CLASS(TRingMotionTests)
+
+#include "RingMotionTests.moc"
