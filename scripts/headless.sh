@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Runs a command inside a private headless X display (Xvfb, 1920x1080 or the size in
-# HELIORA_SCREEN_SIZE, 24 bits) with a small window manager, so that several of these can
-# run side by side.
+# HELIORA_SCREEN_SIZE, 24 bits) with a window manager, so that several of these can run
+# side by side: openbox, or the one HELIORA_WINDOW_MANAGER names, mutter (GNOME's) or kwin
+# (Plasma's), both compositing, each with a session bus and settings folders of its own.
 # Usage: headless.sh COMMAND [ARGS...]
 set -euo pipefail
 
 tmp=$(mktemp -d)
 cleanup() {
   [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null || true
+  [[ -s "$tmp/bus.pid" ]] && kill "$(cat "$tmp/bus.pid")" 2>/dev/null || true
   [[ -n "${x_pid:-}" ]] && kill "$x_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$tmp"
@@ -23,13 +25,50 @@ export DISPLAY=":$number"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-wm_pid=$!
-# Wait until the window manager is fully up (openbox sets its theme property last),
-# so that every window is managed and full screen works at once.
-for _ in $(seq 1 200); do
-  xprop -root _OB_THEME 2>/dev/null | grep -q '=' && break
+# The window manager's name on the window its _NET_SUPPORTING_WM_CHECK gives.
+window_manager_name() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*$') || return 0
+  xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"$/\1/p'
+}
+
+# GNOME's and Plasma's window managers talk to their desktop over a session bus and keep
+# settings: theirs are made here, and the command keeps the caller's.
+start_desktop_window_manager() {
+  mkdir -p "$tmp/config" "$tmp/cache" "$tmp/data" "$tmp/runtime"
+  chmod 700 "$tmp/runtime"
+  dbus-daemon --session --fork --address="unix:path=$tmp/bus" --print-pid=3 3>"$tmp/bus.pid"
+  env DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/bus" XDG_CONFIG_HOME="$tmp/config" \
+    XDG_CACHE_HOME="$tmp/cache" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/runtime" "$@" \
+    >"$tmp/window-manager.log" 2>&1 &
+  wm_pid=$!
+}
+
+window_manager=${HELIORA_WINDOW_MANAGER:-openbox}
+case "$window_manager" in
+  openbox)
+    openbox --sm-disable >"$tmp/window-manager.log" 2>&1 &
+    wm_pid=$!
+    expected=Openbox
+    ;;
+  mutter) start_desktop_window_manager mutter --x11 --replace --sm-disable; expected=Mutter ;;
+  kwin) start_desktop_window_manager kwin_x11 --replace; expected=KWin ;;
+  *) echo "headless: no window manager '$window_manager'" >&2; exit 2 ;;
+esac
+# Wait until the window manager is fully up (openbox sets its theme property last), so
+# that every window is managed and full screen works at once.
+for _ in $(seq 1 400); do
+  if [[ "$(window_manager_name)" == "$expected" ]]; then
+    [[ "$expected" != Openbox ]] && break
+    xprop -root _OB_THEME 2>/dev/null | grep -q '=' && break
+  fi
+  kill -0 "$wm_pid" 2>/dev/null || break
   sleep 0.05
 done
+if [[ "$(window_manager_name)" != "$expected" ]]; then
+  echo "headless: $window_manager did not start" >&2
+  cat "$tmp/window-manager.log" >&2
+  exit 1
+fi
 
 "$@"

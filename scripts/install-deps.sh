@@ -6,7 +6,8 @@
 #   test      the tests (headless, zlib's headers for checking the pictures' PNG chunks
 #             independently of the baker, the AppStream validator, the accessibility bus
 #             with its Python client, which read the program as a screen reader does, and a
-#             headless Wayland compositor with Qt's Wayland platform)
+#             headless Wayland compositor with Qt's Wayland platform, and the window
+#             managers of GNOME and Plasma on X11)
 #   bench     the benchmarks (headless, and Google Benchmark)
 #   package   making the Debian package (Debian's package tools)
 #   package-check  checking the Debian package and trying it as a user would (headless,
@@ -37,7 +38,7 @@ for what in "$@"; do
     build) ;;
     headless) packages+=("${headless[@]}") ;;
     test) packages+=("${headless[@]}" zlib1g-dev appstream dbus at-spi2-core python3-pyatspi
-      weston qt6-wayland) ;;
+      weston qt6-wayland mutter kwin-x11) ;;
     bench) packages+=("${headless[@]}" libbenchmark-dev xdotool) ;;
     package) packages+=("${package[@]}") ;;
     package-check) packages+=("${headless[@]}" "${package_check[@]}") ;;

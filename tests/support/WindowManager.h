@@ -5,7 +5,8 @@
 class QWindow;
 
 // Waits until the headless display's window manager has finished starting: a window
-// mapped before then may never be managed, so never shown. Openbox sets _OB_THEME last.
+// mapped before then may never be managed, so never shown. A window manager names itself
+// on the window its _NET_SUPPORTING_WM_CHECK gives, and Openbox sets _OB_THEME last.
 // Nothing to wait for on a Wayland compositor, which manages its windows itself.
 void WaitForWindowManager();
 
@@ -19,3 +20,7 @@ std::optional<bool> WindowManagerHoldsFullScreen(QWindow& window);
 // acts on window as it would for the user.
 void AskWindowManagerToLeaveFullScreen(QWindow& window);
 void AskWindowManagerToClose(QWindow& window);
+// Minimised as a taskbar minimises it (ICCCM's WM_CHANGE_STATE to Iconic), and restored
+// and raised as a taskbar's click on it does (_NET_ACTIVE_WINDOW).
+void AskWindowManagerToMinimise(QWindow& window);
+void AskWindowManagerToActivate(QWindow& window);
