@@ -13,8 +13,8 @@
 #include "WindowManager.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "ui/application/Application.h"
 #include "scene/Sphere.h"
+#include "ui/application/Application.h"
 #include "ui/commands/Menu.h"
 #include "ui/view/Viewport3D.h"
 
