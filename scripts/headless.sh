@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command inside a private headless X display (Xvfb, 1920x1080 or the size in
 # HELIORA_SCREEN_SIZE, 24 bits) with a window manager, so that several of these can run
-# side by side: openbox, or the one HELIORA_WINDOW_MANAGER names, mutter (GNOME's) or kwin
-# (Plasma's), both compositing, each with a session bus and settings folders of its own.
+# side by side: openbox, or the one HELIORA_WINDOW_MANAGER names, mutter (GNOME's), kwin
+# (Plasma's) or kwin-thumbnails (Plasma's keeping thumbnails of minimised windows), all
+# compositing, each with a session bus and settings folders of its own.
 # Usage: headless.sh COMMAND [ARGS...]
 set -euo pipefail
 
@@ -53,6 +54,14 @@ case "$window_manager" in
     ;;
   mutter) start_desktop_window_manager mutter --x11 --replace --sm-disable; expected=Mutter ;;
   kwin) start_desktop_window_manager kwin_x11 --replace; expected=KWin ;;
+  kwin-thumbnails)
+    # Plasma's "Keep window thumbnails: Always": a minimised window stays mapped and is only
+    # marked hidden.
+    mkdir -p "$tmp/config"
+    printf '[Compositing]\nHiddenPreviews=6\n' >"$tmp/config/kwinrc"
+    start_desktop_window_manager kwin_x11 --replace
+    expected=KWin
+    ;;
   *) echo "headless: no window manager '$window_manager'" >&2; exit 2 ;;
 esac
 # Wait until the window manager is fully up (openbox sets its theme property last), so

@@ -83,14 +83,16 @@ class WindowManagerTests : public QObject {
   }
 
   // Minimised, the window draws no frame while the spin goes on, whether the window manager
-  // unmaps it (openbox, KWin) or keeps it mapped and only marks it hidden (mutter); restored,
-  // it shows the globe as turned by then, full screen as before.
+  // unmaps it (openbox, KWin), keeps it mapped as iconic (mutter) or keeps it mapped and
+  // only marks it hidden (KWin keeping thumbnails of minimised windows); restored, it shows
+  // the globe as turned by then, full screen as before.
   void minimisedFromOutsideDrawsNothing() {
     TViewport3D& view = *Form2->Viewport3D1;
+    QWindow& window = *Form2->windowHandle();
     FWindows->Time().Advance(3.5);  // the camera approach is over: the globe only spins
     QTRY_VERIFY(view.FramesDrawn() > 0);
-    AskWindowManagerToMinimise(*Form2->windowHandle());
-    QTRY_VERIFY_WITH_TIMEOUT(Form2->isMinimized(), kPatienceMs);
+    AskWindowManagerToMinimise(window);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowManagerHidesWindow(window) == true, kPatienceMs);
     // Frames the window system asked for before it hid the window are over by then.
     QTest::qWait(kSettleMs);
     const int frames = view.FramesDrawn();
@@ -99,8 +101,9 @@ class WindowManagerTests : public QObject {
     QCOMPARE(view.FramesDrawn(), frames);
     QVERIFY(Form2->Sphere1->RotationAngle.Y() < angle - 1);
 
-    AskWindowManagerToActivate(*Form2->windowHandle());
-    QTRY_VERIFY_WITH_TIMEOUT(!Form2->isMinimized(), kPatienceMs);
+    AskWindowManagerToActivate(window);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowManagerHidesWindow(window) == false, kPatienceMs);
+    QTRY_VERIFY(!Form2->isMinimized());
     QTRY_VERIFY_WITH_TIMEOUT(view.FramesDrawn() > frames, kPatienceMs);
     QTRY_VERIFY(Form2->isFullScreen());
     VerifyFullScreenToWindowManager(true);

@@ -96,7 +96,10 @@ std::vector<xcb_atom_t> AtomsOf(xcb_connection_t* connection, QWindow& window, c
   return values;
 }
 
-std::optional<bool> WindowManagerHoldsFullScreen(QWindow& window) {
+namespace {
+
+// Whether the window manager holds window and has state among its _NET_WM_STATE.
+std::optional<bool> WindowManagerState(QWindow& window, const char* state) {
   xcb_connection_t* connection = Connection();
   if (!connection) return std::nullopt;
   // Qt writes _NET_WM_STATE itself until the window is mapped; the window manager holds
@@ -105,8 +108,17 @@ std::optional<bool> WindowManagerHoldsFullScreen(QWindow& window) {
   if (AtomsOf(connection, window, "WM_STATE", wmState).empty()) return false;
   const std::vector<xcb_atom_t> states =
       AtomsOf(connection, window, "_NET_WM_STATE", XCB_ATOM_ATOM);
-  return std::find(states.begin(), states.end(), Atom(connection, "_NET_WM_STATE_FULLSCREEN")) !=
-         states.end();
+  return std::find(states.begin(), states.end(), Atom(connection, state)) != states.end();
+}
+
+}  // namespace
+
+std::optional<bool> WindowManagerHoldsFullScreen(QWindow& window) {
+  return WindowManagerState(window, "_NET_WM_STATE_FULLSCREEN");
+}
+
+std::optional<bool> WindowManagerHidesWindow(QWindow& window) {
+  return WindowManagerState(window, "_NET_WM_STATE_HIDDEN");
 }
 
 void AskWindowManagerToLeaveFullScreen(QWindow& window) {

@@ -13,6 +13,8 @@ void WaitForWindowManager();
 // Whether the X11 window manager holds window full screen, as its _NET_WM_STATE says (what
 // xprop shows, and what decides whether the window has a frame); nullopt away from X11.
 std::optional<bool> WindowManagerHoldsFullScreen(QWindow& window);
+// Whether it marks window hidden (_NET_WM_STATE_HIDDEN: minimised, or shaded), the same way.
+std::optional<bool> WindowManagerHidesWindow(QWindow& window);
 
 // Requests of the window manager that come from outside the program, as a pager, a
 // taskbar or the window manager's own keys make them: the client messages of the
