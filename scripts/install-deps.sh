@@ -8,7 +8,8 @@
 #             with its Python client, which read the program as a screen reader does, and a
 #             headless Wayland compositor with Qt's Wayland platform, and the window
 #             managers of GNOME and Plasma on X11)
-#   bench     the benchmarks (headless, and Google Benchmark)
+#   bench     the benchmarks (headless, Google Benchmark, and the desktops on which the
+#             spin is measured while nobody sees it)
 #   package   making the Debian package (Debian's package tools)
 #   package-check  checking the Debian package and trying it as a user would (headless,
 #             lintian, the desktop entry and AppStream validators, a window closer, and
@@ -39,7 +40,8 @@ for what in "$@"; do
     headless) packages+=("${headless[@]}") ;;
     test) packages+=("${headless[@]}" zlib1g-dev appstream dbus at-spi2-core python3-pyatspi
       weston qt6-wayland mutter kwin-x11) ;;
-    bench) packages+=("${headless[@]}" libbenchmark-dev xdotool) ;;
+    bench) packages+=("${headless[@]}" libbenchmark-dev xdotool weston qt6-wayland mutter
+      kwin-x11) ;;
     package) packages+=("${package[@]}") ;;
     package-check) packages+=("${headless[@]}" "${package_check[@]}") ;;
     windows) packages+=("${headless[@]}" "${windows[@]}") ;;
