@@ -18,13 +18,15 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and writes its number to the pipe.
-mkfifo "$tmp/display"
-Xvfb -displayfd 3 -screen 0 "${HELIORA_SCREEN_SIZE:-1920x1080}x24" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-x_pid=$!
-read -r number <"$tmp/display"
-export DISPLAY=":$number"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+start_display() {
+  rm -f "$tmp/display"
+  mkfifo "$tmp/display"
+  Xvfb -displayfd 3 -screen 0 "${HELIORA_SCREEN_SIZE:-1920x1080}x24" -nolisten tcp \
+    3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+  x_pid=$!
+  read -r number <"$tmp/display"
+  export DISPLAY=":$number"
+}
 
 # The window manager's name on the window its _NET_SUPPORTING_WM_CHECK gives.
 window_manager_name() {
@@ -38,6 +40,7 @@ window_manager_name() {
 start_desktop_window_manager() {
   mkdir -p "$tmp/config" "$tmp/cache" "$tmp/data" "$tmp/runtime"
   chmod 700 "$tmp/runtime"
+  rm -f "$tmp/bus"
   dbus-daemon --session --fork --address="unix:path=$tmp/bus" --print-pid=3 3>"$tmp/bus.pid"
   env DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/bus" XDG_CONFIG_HOME="$tmp/config" \
     XDG_CACHE_HOME="$tmp/cache" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/runtime" "$@" \
@@ -45,39 +48,59 @@ start_desktop_window_manager() {
   wm_pid=$!
 }
 
+start_window_manager() {
+  case "$window_manager" in
+    openbox)
+      openbox --sm-disable >"$tmp/window-manager.log" 2>&1 &
+      wm_pid=$!
+      ;;
+    mutter) start_desktop_window_manager mutter --x11 --replace --sm-disable ;;
+    kwin) start_desktop_window_manager kwin_x11 --replace ;;
+    kwin-thumbnails)
+      # Plasma's "Keep window thumbnails: Always": a minimised window stays mapped and is
+      # only marked hidden.
+      mkdir -p "$tmp/config"
+      printf '[Compositing]\nHiddenPreviews=6\n' >"$tmp/config/kwinrc"
+      start_desktop_window_manager kwin_x11 --replace
+      ;;
+  esac
+}
+
+# Waits until the window manager is fully up (openbox sets its theme property last), so
+# that every window is managed and full screen works at once; fails if it ends first.
+window_manager_up() {
+  for _ in $(seq 1 400); do
+    if [[ "$(window_manager_name)" == "$expected" ]]; then
+      [[ "$expected" != Openbox ]] && return 0
+      xprop -root _OB_THEME 2>/dev/null | grep -q '=' && return 0
+    fi
+    kill -0 "$wm_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
 window_manager=${HELIORA_WINDOW_MANAGER:-openbox}
 case "$window_manager" in
-  openbox)
-    openbox --sm-disable >"$tmp/window-manager.log" 2>&1 &
-    wm_pid=$!
-    expected=Openbox
-    ;;
-  mutter) start_desktop_window_manager mutter --x11 --replace --sm-disable; expected=Mutter ;;
-  kwin) start_desktop_window_manager kwin_x11 --replace; expected=KWin ;;
-  kwin-thumbnails)
-    # Plasma's "Keep window thumbnails: Always": a minimised window stays mapped and is only
-    # marked hidden.
-    mkdir -p "$tmp/config"
-    printf '[Compositing]\nHiddenPreviews=6\n' >"$tmp/config/kwinrc"
-    start_desktop_window_manager kwin_x11 --replace
-    expected=KWin
-    ;;
+  openbox) expected=Openbox ;;
+  mutter) expected=Mutter ;;
+  kwin | kwin-thumbnails) expected=KWin ;;
   *) echo "headless: no window manager '$window_manager'" >&2; exit 2 ;;
 esac
-# Wait until the window manager is fully up (openbox sets its theme property last), so
-# that every window is managed and full screen works at once.
-for _ in $(seq 1 400); do
-  if [[ "$(window_manager_name)" == "$expected" ]]; then
-    [[ "$expected" != Openbox ]] && break
-    xprop -root _OB_THEME 2>/dev/null | grep -q '=' && break
-  fi
-  kill -0 "$wm_pid" 2>/dev/null || break
-  sleep 0.05
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+# On a machine busy with many displays a window manager now and then cannot open the new
+# one: it is tried on a display made anew.
+for attempt in 1 2 3; do
+  start_display
+  start_window_manager
+  window_manager_up && break
+  echo "headless: $window_manager did not start on $DISPLAY (attempt $attempt)" >&2
+  cat "$tmp/window-manager.log" "$tmp/xvfb.log" >&2
+  ((attempt < 3)) || exit 1
+  kill "$wm_pid" "$x_pid" 2>/dev/null || true
+  [[ -s "$tmp/bus.pid" ]] && kill "$(cat "$tmp/bus.pid")" 2>/dev/null || true
+  wait "$wm_pid" "$x_pid" 2>/dev/null || true
 done
-if [[ "$(window_manager_name)" != "$expected" ]]; then
-  echo "headless: $window_manager did not start" >&2
-  cat "$tmp/window-manager.log" >&2
-  exit 1
-fi
 
 "$@"
