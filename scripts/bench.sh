@@ -5,9 +5,10 @@
 # XTest and seen as the window's damage from outside the process, on all the machine's
 # cores and on two (the whole headless session held to cores 0 and 1), frame cost, the
 # spinning view's processor time per frame (against the floor program spinning), idle
-# cost and peak memory. Installs what is missing, builds an optimised tree of its
-# own (build-bench/, or HELIORA_BENCH_DIR) and runs every benchmark on a private
-# headless display (Xvfb, openbox, Mesa's software OpenGL). Each benchmark's full
+# cost, what the spin costs while nobody sees the window on each desktop and peak
+# memory. Installs what is missing, builds an optimised tree of its own (build-bench/, or
+# HELIORA_BENCH_DIR) and runs every benchmark on a private headless display (Xvfb,
+# openbox unless another desktop is named, Mesa's software OpenGL). Each benchmark's full
 # output goes to build-bench/bench-logs/. The figures are wall-clock times on a shared
 # machine: compare the ratios, not the milliseconds.
 set -euo pipefail
@@ -25,12 +26,13 @@ cmake --build "$build" --parallel "$(nproc)" \
 echo "bench: built in $((SECONDS - start)) s"
 mkdir -p "$logs"
 
-# Runs one benchmark on its own headless display; its table rows go to rows.txt.
+# Runs one benchmark on its own headless display (or in the session HELIORA_SESSION names,
+# scripts/wayland.sh say); its table rows go to rows.txt.
 run() {
   local name=$1
   shift
   echo "bench: $name"
-  bash "$root/scripts/headless.sh" "$@" >"$logs/$name.log" 2>&1
+  bash "${HELIORA_SESSION:-$root/scripts/headless.sh}" "$@" >"$logs/$name.log" 2>&1
   grep '^| ' "$logs/$name.log" >>"$logs/rows.txt" || true
 }
 
@@ -61,6 +63,14 @@ run idle "$build/bench/app/app_bench" idle
 run revisit "$build/bench/app/app_bench" revisit
 HELIORA_SCREEN_SIZE=3840x2160 run revisit-large "$build/bench/app/app_bench" revisit
 run memory "$build/bench/app/app_bench" memory "$floor_kib"
+# The spin shown, covered and minimised on each desktop, on both paths of the frames.
+for path in readback opengl; do
+  for wm in openbox mutter kwin kwin-thumbnails; do
+    HELIORA_WINDOW_MANAGER=$wm run "unseen-$wm-$path" "$build/bench/app/app_bench" unseen "$wm" "$path"
+  done
+  HELIORA_SESSION="$root/scripts/wayland.sh" run "unseen-weston-$path" \
+    "$build/bench/app/app_bench" unseen weston "$path"
+done
 echo "bench: measured in $((SECONDS - start)) s"
 
 echo

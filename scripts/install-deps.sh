@@ -6,9 +6,11 @@
 #   test      the tests (headless, zlib's headers for checking the pictures' PNG chunks
 #             independently of the baker, the AppStream validator, the accessibility bus
 #             with its Python client, which read the program as a screen reader does, and a
-#             headless Wayland compositor with Qt's Wayland platform)
-#   bench     the benchmarks (headless, Google Benchmark, and XTest, X damage and xdotool
-#             for sending input and watching the window from outside the program)
+#             headless Wayland compositor with Qt's Wayland platform, and the window
+#             managers of GNOME and Plasma on X11)
+#   bench     the benchmarks (headless, Google Benchmark, XTest, X damage and xdotool for
+#             sending input and watching the window from outside the program, and the
+#             desktops on which the spin is measured while nobody sees it)
 #   package   making the Debian package (Debian's package tools)
 #   package-check  checking the Debian package and trying it as a user would (headless,
 #             lintian, the desktop entry and AppStream validators, a window closer, and
@@ -38,8 +40,9 @@ for what in "$@"; do
     build) ;;
     headless) packages+=("${headless[@]}") ;;
     test) packages+=("${headless[@]}" zlib1g-dev appstream dbus at-spi2-core python3-pyatspi
-      weston qt6-wayland) ;;
-    bench) packages+=("${headless[@]}" libbenchmark-dev libxtst-dev libxdamage-dev xdotool) ;;
+      weston qt6-wayland mutter kwin-x11) ;;
+    bench) packages+=("${headless[@]}" libbenchmark-dev libxtst-dev libxdamage-dev xdotool
+      weston qt6-wayland mutter kwin-x11) ;;
     package) packages+=("${package[@]}") ;;
     package-check) packages+=("${headless[@]}" "${package_check[@]}") ;;
     windows) packages+=("${headless[@]}" "${windows[@]}") ;;

@@ -18,6 +18,11 @@ void IdleBench();
 // program's peak) plus the bytes of the pictures the program then holds.
 void MemoryBench(double floorKib);
 
+// Processor time and frames in 10 s of the spin with the main window shown, minimised and
+// wholly covered by another window, on desktop (a name for the rows), its frames through
+// the OpenGL widget when openGL says so, as on a GPU.
+void UnseenBench(const QString& desktop, bool openGL);
+
 // Resident memory once the pictures ahead are decoded and uploaded, against the same after
 // every body has been shown twice.
 void RevisitBench();

@@ -81,6 +81,9 @@ class FullScreenKeyTests : public QObject {
     if (!startFull) {
       Form2->MenuItem5Click(Form2->MenuItem5);
       QTRY_VERIFY(!Form2->isFullScreen());
+      // KWin given full screen back within milliseconds of leaving it may end up not
+      // holding it: the held key comes once the window manager has let full screen go.
+      VerifyFullScreenToWindowManager(false);
     }
     QTRY_VERIFY(Form2->isActiveWindow());
     QWindow* window = Form2->windowHandle();

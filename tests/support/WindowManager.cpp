@@ -2,8 +2,8 @@
 
 #include <xcb/xcb.h>
 
+#include <QByteArray>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -47,15 +47,37 @@ void SendToRoot(QWindow& window, const char* type, const std::array<std::uint32_
   xcb_flush(connection);
 }
 
+// The name the running window manager gives itself; empty while none has named itself.
+QByteArray WindowManagerName(xcb_connection_t* connection) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const auto property = [connection](xcb_window_t window, const char* name) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, Atom(connection, name), XCB_ATOM_ANY, 0, 64),
+        nullptr);
+    QByteArray value;
+    if (reply) {
+      value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                         xcb_get_property_value_length(reply));
+    }
+    std::free(reply);
+    return value;
+  };
+  const QByteArray check = property(root, "_NET_SUPPORTING_WM_CHECK");
+  if (check.size() < int(sizeof(xcb_window_t))) return {};
+  xcb_window_t window = 0;
+  std::memcpy(&window, check.constData(), sizeof(window));
+  const QByteArray name = property(window, "_NET_WM_NAME");
+  if (name == "Openbox" && property(root, "_OB_THEME").isEmpty()) return {};
+  return name;
+}
+
 }  // namespace
 
 void WaitForWindowManager() {
-  if (!Connection()) return;
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    QProcess probe;
-    probe.start("xprop", {"-root", "_OB_THEME"});
-    probe.waitForFinished();
-    if (probe.readAllStandardOutput().contains('=')) return;
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  for (int attempt = 0; attempt < 200 && WindowManagerName(connection).isEmpty(); ++attempt) {
     QTest::qWait(25);
   }
 }
@@ -74,7 +96,10 @@ std::vector<xcb_atom_t> AtomsOf(xcb_connection_t* connection, QWindow& window, c
   return values;
 }
 
-std::optional<bool> WindowManagerHoldsFullScreen(QWindow& window) {
+namespace {
+
+// Whether the window manager holds window and has state among its _NET_WM_STATE.
+std::optional<bool> WindowManagerState(QWindow& window, const char* state) {
   xcb_connection_t* connection = Connection();
   if (!connection) return std::nullopt;
   // Qt writes _NET_WM_STATE itself until the window is mapped; the window manager holds
@@ -83,8 +108,17 @@ std::optional<bool> WindowManagerHoldsFullScreen(QWindow& window) {
   if (AtomsOf(connection, window, "WM_STATE", wmState).empty()) return false;
   const std::vector<xcb_atom_t> states =
       AtomsOf(connection, window, "_NET_WM_STATE", XCB_ATOM_ATOM);
-  return std::find(states.begin(), states.end(), Atom(connection, "_NET_WM_STATE_FULLSCREEN")) !=
-         states.end();
+  return std::find(states.begin(), states.end(), Atom(connection, state)) != states.end();
+}
+
+}  // namespace
+
+std::optional<bool> WindowManagerHoldsFullScreen(QWindow& window) {
+  return WindowManagerState(window, "_NET_WM_STATE_FULLSCREEN");
+}
+
+std::optional<bool> WindowManagerHidesWindow(QWindow& window) {
+  return WindowManagerState(window, "_NET_WM_STATE_HIDDEN");
 }
 
 void AskWindowManagerToLeaveFullScreen(QWindow& window) {
@@ -97,4 +131,13 @@ void AskWindowManagerToLeaveFullScreen(QWindow& window) {
 
 void AskWindowManagerToClose(QWindow& window) {
   SendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, kFromUser, 0, 0, 0});
+}
+
+void AskWindowManagerToMinimise(QWindow& window) {
+  constexpr std::uint32_t kIconic = 3;
+  SendToRoot(window, "WM_CHANGE_STATE", {kIconic, 0, 0, 0, 0});
+}
+
+void AskWindowManagerToActivate(QWindow& window) {
+  SendToRoot(window, "_NET_ACTIVE_WINDOW", {kFromUser, XCB_CURRENT_TIME, 0, 0, 0});
 }

@@ -86,8 +86,8 @@ class WaylandTests : public QObject {
   }
 
   // Minimised, the window is hidden by the compositor, which then stops asking for frames,
-  // and Qt tells the window it is no longer exposed: from then on the spin draws no frame,
-  // though it goes on turning.
+  // and Qt tells the window it is no longer exposed: from then on the spin draws no frame
+  // on either path of the frames, though it goes on turning.
   void minimisedDrawsNothing() {
     TViewport3D& view = *Form2->Viewport3D1;
     QTRY_VERIFY(view.FramesDrawn() > 0);

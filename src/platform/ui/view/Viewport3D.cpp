@@ -147,10 +147,13 @@ bool TViewport3D::MakeContextCurrent() { return FContext.MakeCurrent(); }
 
 void TViewport3D::DoneCurrent() { FContext.DoneCurrent(); }
 
+// A compositing window manager may keep a minimised window mapped, and so exposed to Qt,
+// telling only through the window's state that nobody sees it.
 bool TViewport3D::IsSeen() const {
   const QWindow* shown = window()->windowHandle();
   const TWindowCover* cover = TWindowCover::Shared();
-  return isVisible() && shown && shown->isExposed() && !(cover && cover->IsCovered(*shown));
+  return isVisible() && shown && shown->isExposed() &&
+         !(shown->windowStates() & Qt::WindowMinimized) && !(cover && cover->IsCovered(*shown));
 }
 
 // A whole frame into the OpenGL widget's framebuffer, its context current.
@@ -275,11 +278,13 @@ void TViewport3D::resizeEvent(QResizeEvent* event) {
   if (TViewSurface* surface = FContext.Surface()) surface->setGeometry(rect());
 }
 
-// The window is exposed again: what changed meanwhile is drawn before the window shows
-// the view's old picture.
+// The window is exposed or restored again: what changed meanwhile is drawn before the
+// window shows the view's old picture.
 bool TViewport3D::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FWatchedWidget && event->type() == QEvent::WinIdChange) WatchWindowExposure();
-  if (watched == FWatchedWindow && event->type() == QEvent::Expose && FSceneChanged && IsSeen() &&
+  const bool seenAgain =
+      event->type() == QEvent::Expose || event->type() == QEvent::WindowStateChange;
+  if (watched == FWatchedWindow && seenAgain && FSceneChanged && IsSeen() &&
       (FContext.Surface() || FFrame.size() == DevicePixelSize())) {
     DrawAndShowFrame();
   }
