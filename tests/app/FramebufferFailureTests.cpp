@@ -7,21 +7,10 @@
 #include <cmath>
 
 #include "ModalHand.h"
+#include "MeanGrey.h"
 #include "ProgramWindows.h"
 #include "TestRegistry.h"
 #include "app/Unit2.h"
-
-namespace {
-
-double MeanGrey(const QImage& picture, const QRect& area) {
-  double sum = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) sum += qGray(picture.pixel(x, y));
-  }
-  return sum / (double(area.width()) * area.height());
-}
-
-}  // namespace
 
 class FramebufferFailureTests : public QObject {
   Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "MeanGrey.h"
 #include "ModalHand.h"
 #include "ProgramWindows.h"
 #include "TestRegistry.h"
@@ -12,18 +13,6 @@
 #include "ui/application/Application.h"
 #include "ui/picture/ImageList.h"
 #include "ui/picture/PictureDecoder.h"
-
-namespace {
-
-double MeanGrey(const QImage& picture, const QRect& area) {
-  double sum = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) sum += qGray(picture.pixel(x, y));
-  }
-  return sum / (double(area.width()) * area.height());
-}
-
-}  // namespace
 
 class MissingOpenGLTests : public QObject {
   Q_OBJECT
