@@ -49,7 +49,8 @@ class TRingLayer {
   // unless the layer holds that already, to half a pixel. The ring's picture (picture
   // names it, texels wide) must be bound to texture unit ringUnit; its profile, where it
   // looks the same turned, is bound to profileUnit and the unit after it. Leaves
-  // framebuffers, viewport and scissor as they were.
+  // framebuffers, viewport and scissor as they were, and blending, face culling and depth
+  // testing off.
   void Update(const TRingView& view, const QMatrix4x4& meshToClip, const TRingIndices& mesh,
               const void* picture, int texels, QSize targetSize, QRect area, GLuint under,
               int ringUnit, const TRingProfile* profile, int profileUnit,
@@ -79,7 +80,6 @@ class TRingLayer {
   void Release() { FLayer.reset(); }
   // A layer's framebuffer object could not be made; the ring is not drawn then.
   bool Failed() const { return FFailed; }
-  bool IsHeld() const { return FLayer != nullptr; }
   // Counts the layers made, so that a frame can tell the layer it drew from.
   int Generation() const { return FGeneration; }
 

@@ -26,8 +26,9 @@ namespace {
 
 QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunctions(); }
 
-// The texture units of the outline band's edges, of the background and of the ring behind
-// the globe; the material's texture is on unit 0.
+// The texture units beside the material's texture on unit 0: the outline band's edges, the
+// background, the ring's picture, the two parts of its layer (under and before the globe)
+// and its profile, which takes two units.
 constexpr int kEdgeUnit = 1;
 constexpr int kBackgroundUnit = 2;
 constexpr int kRingUnit = 3;

@@ -194,7 +194,8 @@ class TSceneRenderer {
   GLuint FUnder = 0;
   bool FValid = false;
   const TShape3D* FBandedGlobe = nullptr;
-  // A ring drawn with the banded globe, as RingSamples finds it.
+  // A ring drawn with the banded globe: from its layer, which the ring's samples
+  // (kRingSamplesSource) fill.
   const TShape3D* FBandedRing = nullptr;
   TBandBuffers FBand;
   std::array<QVector2D, 4> FSamplePoints{
