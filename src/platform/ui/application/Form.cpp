@@ -117,6 +117,10 @@ void TForm::SetClientSize(QSize size) {
   ApplyWindowFlags();
 }
 
+void TForm::SetActiveControl(QWidget* control) {
+  if (control && control->window() == this) control->setFocus(Qt::OtherFocusReason);
+}
+
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   FBorderStyle = style;
   ApplyWindowFlags();

@@ -83,6 +83,10 @@ class TForm : public QWidget, public TPicturesAhead {
 
   TStyleBook* StyleBook = nullptr;
 
+  // The element that has the keyboard focus, or gets it once the window is active.
+  QWidget* ActiveControl() const { return focusWidget(); }
+  void SetActiveControl(QWidget* control);
+
   // The program's main window, which a window placed MainFormCenter is centred on; named by
   // the application object when it creates the window.
   void SetMainForm(TForm* main) { FMainForm = main; }
