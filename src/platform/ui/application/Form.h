@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QGradient>
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "scene/FmxObject.h"
@@ -74,8 +76,8 @@ class TForm : public QWidget, public TPicturesAhead {
 
   bool FullScreen() const { return FFullScreen; }
   // On: remembers the window state and, in the normal state, place and size, then covers
-  // the whole screen without a border. Off: brings them back. Before the first showing it
-  // only records the wish.
+  // the whole screen without a border. Off: brings them back, kept on the screen (see
+  // KeepFrameOnScreen). Before the first showing it only records the wish.
   void SetFullScreen(bool on);
 
   const TFill& Fill() const { return FFill; }
@@ -124,6 +126,7 @@ class TForm : public QWidget, public TPicturesAhead {
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SetClientSize(QSize size);
@@ -136,6 +139,12 @@ class TForm : public QWidget, public TPicturesAhead {
   bool OpenContextMenuByKey();
   void EnterFullScreen();
   void LeaveFullScreen();
+  // Out of full screen, by the program or the window manager, the window's frame lies wholly
+  // on the screen's available area, as FitOnArea places it; the frame is checked again once
+  // the window manager has drawn it.
+  QRect FittedOnScreen(const QRect& client, bool centre) const;
+  void WatchFrame();
+  void KeepFrameOnScreen();
   const TPictureHandle& FillPicture();
   void PaintGradient();
   void HandFillToView();
@@ -148,6 +157,11 @@ class TForm : public QWidget, public TPicturesAhead {
       TBorderIcon::SystemMenu | TBorderIcon::Minimize | TBorderIcon::Maximize;
   bool FFullScreen = false;
   bool FShownBefore = false;
+  bool FKeepFrameOnScreen = false;
+  bool FWasFullScreen = false;
+  bool FCentreFrame = false;
+  QTimer FFrameWatch;
+  QDeadlineTimer FFrameWatchEnd;
   Qt::WindowStates FSavedState;
   QRect FSavedGeometry;
   QRect FPlaceArea;
