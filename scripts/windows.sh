@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Makes the Windows x64 build of Heliora 3D on this Debian machine, as
-# packages/heliora3d-<version>-windows-x64.zip (or in HELIORA_PACKAGE_DIR): the program,
-# the Qt and MinGW libraries it loads, Qt's plugins for it and the licences.
-#   windows.sh          builds the zip
-#   windows.sh --check  builds it, then runs it under Wine on a private headless X display
-#                       and checks what it shows against the Linux build (the screens it
-#                       takes go to build-windows/check/, or HELIORA_WINDOWS_SCREENS)
+# packages/heliora3d-<version>-windows-x64.zip and its installer heliora3d-<version>-
+# windows-x64.msi (or in HELIORA_PACKAGE_DIR): the program, the Qt and MinGW libraries it
+# loads, Qt's plugins for it and the licences. The same source and Qt give the same bytes.
+#   windows.sh          builds the zip and the installer
+#   windows.sh --check  builds them, packages them a second time and compares the bytes,
+#                       then under Wine on a private headless X display runs the zip's
+#                       program and checks what it shows against the Linux build, and
+#                       installs the installer at 150 %, starts the program from its
+#                       shortcut, leaves full screen and uninstalls (the screens taken go
+#                       to build-windows/check/, or HELIORA_WINDOWS_SCREENS)
 # The program file's icon, version record and manifest are read back from it every time.
 # Qt for Windows is cross-built from the Debian source package of the Qt the Linux build
 # uses, with the MinGW-w64 compilers, into a cache folder outside the clone
@@ -132,6 +136,14 @@ source "$root/scripts/windows-package.sh"
 build_program
 package
 if ((check)); then
+  again=$(mktemp -d)
+  (out=$again && package >/dev/null)
+  for made in "$zip" "$msi"; do
+    cmp "$made" "$again/$(basename "$made")" ||
+      { echo "windows: packaging again gave other bytes" >&2; exit 1; }
+  done
+  rm -rf "$again"
+  echo "windows: packaged twice, the same bytes"
   # The Linux program to compare with, built as for its Debian package.
   bash "$root/scripts/install-deps.sh" headless >/dev/null
   HELIORA_BUILD_DIR="$root/build-package" \
@@ -140,5 +152,6 @@ if ((check)); then
   screens="${HELIORA_WINDOWS_SCREENS:-$build/check}"
   bash "$root/scripts/headless.sh" bash "$root/scripts/windows-check.sh" "$zip" \
     "$root/build-package/src/app/heliora3d" "$screens"
+  bash "$root/scripts/headless.sh" bash "$root/scripts/windows-check-installer.sh" "$msi" "$screens"
   echo "windows: checked under Wine; the screens are in $screens"
 fi
