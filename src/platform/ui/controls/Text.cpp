@@ -58,6 +58,7 @@ void TText::ApplyTextSettings() {
 }
 
 float TText::ShownHeight() const {
+  if (FText.isEmpty()) return Height();
   const qreal lines = QFontMetricsF(font()).lineSpacing() * Lines().size();
   return std::max(Height(), static_cast<float>(std::ceil(lines)));
 }
