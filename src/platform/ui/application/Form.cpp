@@ -166,6 +166,8 @@ void TForm::SetFullScreen(bool on) {
 }
 
 void TForm::EnterFullScreen() {
+  // A normal place still to be settled would end full screen.
+  StopWatchingFrame();
   // The normal place stays as it was given: the frame is not known at full screen.
   FPlaceArea = {};
   FSavedState = windowState() & ~Qt::WindowFullScreen;
@@ -183,9 +185,10 @@ void TForm::EnterFullScreen() {
 void TForm::LeaveFullScreen() {
   setWindowState(FSavedState);
   if (FSavedState == Qt::WindowNoState && FSavedGeometry.isValid()) {
-    // A window still where it was first placed, centred by its client area before the
-    // window manager had framed it, is centred by its frame now.
-    FCentreFrame = Position == TFormPosition::ScreenCenter && FSavedGeometry.topLeft() == FPlacedAt;
+    // A window still where it was first placed (within a fractional scale's rounding),
+    // centred by its client area before it had a frame, is centred by its frame now.
+    FCentreFrame = Position == TFormPosition::ScreenCenter &&
+                   (FSavedGeometry.topLeft() - FPlacedAt).manhattanLength() <= 2;
     setGeometry(FittedOnScreen(FSavedGeometry, FCentreFrame));
   }
   show();
@@ -202,17 +205,18 @@ void TForm::WatchFrame() {
   FFrameWatch.start();
 }
 
+void TForm::StopWatchingFrame() {
+  FKeepFrameOnScreen = false;
+  FFrameWatch.stop();
+}
+
 void TForm::KeepFrameOnScreen() {
   if (!FKeepFrameOnScreen || !isVisible()) return;
   // For a while the window manager may still tell the frame's size, or give the window the
-  // place it had before full screen: the frame is kept on the screen until then.
-  const bool watching = !FFrameWatchEnd.hasExpired();
-  if (!watching || windowState() != Qt::WindowNoState) {
-    FKeepFrameOnScreen = false;
-    FFrameWatch.stop();
-  }
-  if (windowState() != Qt::WindowNoState) return;
-  if (watching && windowHandle()->frameMargins().isNull()) return;
+  // place it had before full screen: the frame is kept on the screen until then. A window
+  // without a frame has been placed already.
+  if (FFrameWatchEnd.hasExpired() || windowState() != Qt::WindowNoState) StopWatchingFrame();
+  if (windowState() != Qt::WindowNoState || windowHandle()->frameMargins().isNull()) return;
   // Fitted anew from the size wanted, not from one fitted before the frame was known, so
   // that the shape holds to the pixel.
   QRect wanted = geometry();

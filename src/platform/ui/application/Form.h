@@ -144,6 +144,7 @@ class TForm : public QWidget, public TPicturesAhead {
   // the window manager has drawn it.
   QRect FittedOnScreen(const QRect& client, bool centre) const;
   void WatchFrame();
+  void StopWatchingFrame();
   void KeepFrameOnScreen();
   const TPictureHandle& FillPicture();
   void PaintGradient();
