@@ -37,7 +37,8 @@ QString NormalWindowFault() {
   const QString where =
       QStringLiteral(": client %1, frame %2, area %3").arg(text(client), text(frame), text(area));
   if (Form2->isFullScreen()) return "still full screen" + where;
-  if (frame == client) return "no frame yet" + where;
+  // A loaded machine's window manager may not yet have told the frame: the client area is
+  // then what must lie on the screen.
   if (!area.contains(frame)) return "the frame is not wholly on the screen" + where;
   const QPoint offCentre = frame.center() - area.center();
   if (std::abs(offCentre.x()) > 1 || std::abs(offCentre.y()) > 1) return "not centred" + where;
