@@ -46,9 +46,9 @@ class WindowManagerTests : public QObject {
     QTest::newRow("by a change of the native window's state") << false;
   }
 
-  // Full screen left without the menu brings the window to its normal size on the screen
-  // and keeps the mark on, so the first Full screen command turns the mark off and leaves
-  // the window as it is; the second goes back to full screen.
+  // Full screen left without the menu keeps the mark on, so the first Full screen command
+  // turns the mark off and gives the window its normal size on the screen; the second goes
+  // back to full screen.
   void fullScreenLeftFromOutside() {
     QFETCH(bool, byWindowManager);
     if (byWindowManager) {
@@ -57,7 +57,6 @@ class WindowManagerTests : public QObject {
       Form2->windowHandle()->setWindowStates(Qt::WindowNoState);
     }
     QTRY_VERIFY(!Form2->isFullScreen());
-    VerifyNormalWindowOnScreen();
     QVERIFY(Form2->MenuItem5->IsChecked());
     ChooseFromMenu("Full screen", false);
     QTRY_VERIFY(!Form2->MenuItem5->IsChecked());

@@ -190,6 +190,7 @@ void TForm::LeaveFullScreen() {
     FCentreFrame = Position == TFormPosition::ScreenCenter &&
                    (FSavedGeometry.topLeft() - FPlacedAt).manhattanLength() <= 2;
     setGeometry(FittedOnScreen(FSavedGeometry, FCentreFrame));
+    WatchFrame();
   }
   show();
 }
@@ -328,15 +329,6 @@ bool TForm::event(QEvent* event) {
   if (framed) CentreOnceFrameKnown();
   if (framed || event->type() == QEvent::Resize) KeepFrameOnScreen();
   return handled;
-}
-
-void TForm::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  // The event's old state is not to be trusted when the native window's state was set
-  // directly: the widget's own state is remembered from one change to the next.
-  if (FWasFullScreen && !isFullScreen()) WatchFrame();
-  FWasFullScreen = isFullScreen();
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

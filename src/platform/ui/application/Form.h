@@ -126,7 +126,6 @@ class TForm : public QWidget, public TPicturesAhead {
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void SetClientSize(QSize size);
@@ -139,9 +138,10 @@ class TForm : public QWidget, public TPicturesAhead {
   bool OpenContextMenuByKey();
   void EnterFullScreen();
   void LeaveFullScreen();
-  // Out of full screen, by the program or the window manager, the window's frame lies wholly
-  // on the screen's available area, as FitOnArea places it; the frame is checked again once
-  // the window manager has drawn it.
+  // Out of full screen, the window's frame lies wholly on the screen's available area, as
+  // FitOnArea places it; the frame is checked again once the window manager has drawn it.
+  // (A full screen that the window manager ends is left to it: a state it reports before it
+  // holds the window full screen must not move the window.)
   QRect FittedOnScreen(const QRect& client, bool centre) const;
   void WatchFrame();
   void StopWatchingFrame();
@@ -159,7 +159,6 @@ class TForm : public QWidget, public TPicturesAhead {
   bool FFullScreen = false;
   bool FShownBefore = false;
   bool FKeepFrameOnScreen = false;
-  bool FWasFullScreen = false;
   bool FCentreFrame = false;
   QTimer FFrameWatch;
   QDeadlineTimer FFrameWatchEnd;
