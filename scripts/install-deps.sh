@@ -16,8 +16,9 @@
 #             lintian, the desktop entry and AppStream validators, a window closer, and
 #             GLib's launcher of desktop entries)
 #   windows   the Windows build and its check under Wine (the MinGW-w64 compilers, Wine,
-#             Debian's tools for source packages and program resources, zip, Python,
-#             headless and a window driver)
+#             Debian's tools for source packages and program resources, zip, the Windows
+#             installer tools with Python's OLE module, Python, headless and a window
+#             driver)
 # Without apt-get and dpkg it lists the packages and goes on, so that a machine which has
 # them installed another way still builds.
 set -euo pipefail
@@ -31,7 +32,8 @@ build=(
 )
 headless=(xvfb xauth openbox x11-utils imagemagick)
 package=(dpkg-dev)
-windows=(g++-mingw-w64-x86-64-posix wine64 icoutils dpkg-dev xz-utils zip unzip perl python3 xdotool)
+windows=(g++-mingw-w64-x86-64-posix wine64 icoutils dpkg-dev xz-utils zip unzip perl python3 xdotool
+  msitools wixl python3-olefile)
 package_check=(lintian desktop-file-utils appstream wmctrl libglib2.0-bin)
 
 packages=("${build[@]}")

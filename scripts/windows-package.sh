@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2154 # the variables below are windows.sh's
-# The Windows program and its zip, for scripts/windows.sh (sourced by it, with root, cache,
-# out, toolchain, qt and qt_version set): build_program, then package.
+# The Windows program, its zip and its installer, for scripts/windows.sh (sourced by it, with
+# root, cache, out, toolchain, qt and qt_version set): build_program, then package.
 
 triple=x86_64-w64-mingw32
 # Where the MinGW runtime libraries lie: those of the compiler the toolchain names.
@@ -80,13 +80,26 @@ bundled_dlls() {
   done
 }
 
-# The zip: the program with the libraries and Qt plugins it loads (the windows platform, the
-# Windows style, the JPEG codec of its screenshots) and the licences.
+# The time the packages give their files and headers: the last commit's (or
+# SOURCE_DATE_EPOCH's), so that the same source and Qt make the same bytes.
+source_epoch() {
+  if [[ -n "${SOURCE_DATE_EPOCH:-}" ]]; then
+    echo "$SOURCE_DATE_EPOCH"
+  else
+    git -C "$root" log -1 --format=%ct 2>/dev/null || echo 315532800
+  fi
+}
+
+# The zip and the installer: the program with the libraries and Qt plugins it loads (the
+# windows platform, the Windows style, the JPEG codec of its screenshots) and the licences.
+# The stripped headers and every file carry the source's time.
 package() {
-  local start=$SECONDS version name stage
+  local start=$SECONDS version name stage epoch
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
   name="heliora3d-$version-windows-x64"
   zip="$out/$name.zip"
+  msi="$out/$name.msi"
+  epoch=$(source_epoch)
   stage=$(mktemp -d)
   local dir="$stage/$name"
   mkdir -p "$dir/platforms" "$dir/styles" "$dir/imageformats" "$dir/licences"
@@ -95,14 +108,40 @@ package() {
   cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dir/styles/"
   cp "$qt/plugins/imageformats/qjpeg.dll" "$dir/imageformats/"
   bundled_dlls "$dir/heliora3d.exe" "$dir"/*/*.dll | xargs -r cp -t "$dir/"
-  "$triple-strip" --strip-unneeded "$dir"/*.exe "$dir"/*.dll "$dir"/*/*.dll
+  SOURCE_DATE_EPOCH=$epoch "$triple-strip" --strip-unneeded "$dir"/*.exe "$dir"/*.dll \
+    "$dir"/*/*.dll
   licences "$dir/licences"
   python3 "$root/scripts/windows-readback.py" "$dir/heliora3d.exe"
+  find "$dir" -exec touch -h -d "@$epoch" {} +
   mkdir -p "$out"
   rm -f "$zip"
-  (cd "$stage" && find "$name" -type f | LC_ALL=C sort | zip -q -X -9 "$zip" -@)
+  (cd "$stage" && find "$name" -type f | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$zip" -@)
+  installer "$stage" "$name" "$version" "$epoch"
   rm -rf "$stage"
-  echo "windows: wrote $zip ($(du -k "$zip" | cut -f1) KiB) in $((SECONDS - start)) s"
+  echo "windows: wrote $zip ($(du -k "$zip" | cut -f1) KiB) and $msi" \
+    "($(du -k "$msi" | cut -f1) KiB) in $((SECONDS - start)) s"
+}
+
+# The installer (packaging/windows/heliora3d.wxs), of the files in stage/name. Its product
+# code follows the version, its package code the zip's and the definition's contents, and
+# its summary's times the source's.
+installer() {
+  local stage=$1 name=$2 version=$3 epoch=$4 product_code package_code page
+  python3 "$root/scripts/windows-msi-files.py" "$stage/$name" >"$stage/files.wxs"
+  cp "$build/assets/baked/heliora3d.ico" "$stage/"
+  product_code=$(python3 -c 'import sys, uuid; print(uuid.uuid5(uuid.NAMESPACE_URL, sys.argv[1]))' \
+    "heliora3d-windows-x64 $version")
+  package_code=$(python3 -c 'import sys, uuid; print(uuid.uuid5(uuid.NAMESPACE_URL, sys.argv[1]))' \
+    "$(cat "$zip" "$root/packaging/windows/heliora3d.wxs" | sha256sum | cut -d' ' -f1)")
+  page=$(sed -n 's/^HELIORA_PRODUCT_URL:[A-Z]*=//p' "$build/CMakeCache.txt")
+  (cd "$stage" && wixl -a x64 -D Win64=yes -D SourceDir="$name" -D Icon=heliora3d.ico \
+    -D Version="$version" -D ProductCode="$product_code" -D PackageCode="$package_code" \
+    -D ProductPage="$page" -o "$stage/$name.msi" "$root/packaging/windows/heliora3d.wxs" \
+    files.wxs)
+  # Debian's Python, which has the OLE module of the package python3-olefile.
+  /usr/bin/python3 "$root/scripts/windows-msi-stamp.py" "$stage/$name.msi" "$package_code" \
+    "$epoch"
+  mv "$stage/$name.msi" "$msi"
 }
 
 # The program's licence and its pictures' credits; Qt's licences, where its source comes

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Makes the Windows x64 build of Heliora 3D on this Debian machine, as
-# packages/heliora3d-<version>-windows-x64.zip (or in HELIORA_PACKAGE_DIR): the program,
-# the Qt and MinGW libraries it loads, Qt's plugins for it and the licences.
-#   windows.sh          builds the zip
-#   windows.sh --check  builds it, then runs it under Wine on a private headless X display
-#                       and checks what it shows against the Linux build (the screens it
-#                       takes go to build-windows/check/, or HELIORA_WINDOWS_SCREENS)
+# packages/heliora3d-<version>-windows-x64.zip and its installer heliora3d-<version>-
+# windows-x64.msi (or in HELIORA_PACKAGE_DIR): the program, the Qt and MinGW libraries it
+# loads, Qt's plugins for it and the licences. The same source and Qt give the same bytes.
+#   windows.sh          builds the zip and the installer
+#   windows.sh --check  builds them, packages them a second time and compares the bytes,
+#                       then under Wine on a private headless X display runs the zip's
+#                       program and checks what it shows against the Linux build, and
+#                       installs the installer at 150 %, starts the program from its
+#                       shortcut, leaves full screen and uninstalls (the screens taken go
+#                       to build-windows/check/, or HELIORA_WINDOWS_SCREENS)
 # The program file's icon, version record and manifest are read back from it every time.
 # Qt for Windows is cross-built from the Debian source package of the Qt the Linux build
 # uses, with the MinGW-w64 compilers, into a cache folder outside the clone
@@ -78,31 +82,46 @@ qt_settings() {
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
-    -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_md4c=OFF -DINPUT_opengl=desktop
+    -DFEATURE_system_doubleconversion=OFF -DINPUT_opengl=desktop
+}
+
+# Qt's build, its ninja lines in the log and its step count shown every 50 steps.
+qt_ninja() {
+  cmake --build "$1" --parallel "$(nproc)" 2>&1 | tee -a "$cache/qt-build.log" |
+    awk -F'[][/]' '/^\[[0-9]+\/[0-9]+\]/ && ($2 % 50 == 0 || $2 == $3) {
+      print "windows: Qt, step " $2 " of " $3; fflush() }'
 }
 
 # Qt for Windows x64 into the cache, once; the host's own Qt tools (moc, rcc, uic) serve
-# the build.
+# the build. A build that stopped half-way is resumed from where it stopped, and a step that
+# fails is tried once more before giving up (a tool of the build may fail once on a loaded
+# machine and pass alone).
 build_qt() {
   if [[ -f "$qt/.complete" ]]; then
     echo "windows: Qt for Windows from $qt"
     return
   fi
-  local start=$SECONDS src build="$cache/qt-build"
+  local start=$SECONDS src build="$cache/qt-build-$qt_version"
   src=$(qt_source)
   echo "windows: Qt's source in $src, got in $((SECONDS - start)) s"
   start=$SECONDS
-  rm -rf "$build" "$qt"
-  mapfile -t settings < <(qt_settings)
-  cmake -S "$src" -B "$build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$qt" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${settings[@]}" >"$cache/qt-configure.log"
-  if ! cmake --build "$build" --parallel "$(nproc)" >"$cache/qt-build.log" 2>&1; then
-    grep -B5 -A20 'FAILED:' "$cache/qt-build.log" | head -n 60 >&2
-    echo "windows: building Qt failed; the whole log is $cache/qt-build.log" >&2
+  if [[ ! -f "$build/build.ninja" ]]; then
+    mapfile -t settings < <(qt_settings)
+    cmake -S "$src" -B "$build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DCMAKE_INSTALL_PREFIX="$qt" -DQT_HOST_PATH=/usr \
+      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+      "${settings[@]}" >"$cache/qt-configure.log"
+    : >"$cache/qt-build.log"
+  else
+    echo "windows: resuming Qt's build in $build"
+  fi
+  if ! qt_ninja "$build" && ! qt_ninja "$build"; then
+    grep -B5 -A20 'FAILED:' "$cache/qt-build.log" | tail -n 60 >&2
+    echo "windows: building Qt failed; the whole log is $cache/qt-build.log," \
+      "and running windows.sh again resumes it" >&2
     exit 1
   fi
+  rm -rf "$qt"
   cmake --install "$build" >/dev/null
   cp -r "$src/LICENSES" "$qt/"
   echo "qt6-base $qt_version" >"$qt/SOURCE"
@@ -117,6 +136,14 @@ source "$root/scripts/windows-package.sh"
 build_program
 package
 if ((check)); then
+  again=$(mktemp -d)
+  (out=$again && package >/dev/null)
+  for made in "$zip" "$msi"; do
+    cmp "$made" "$again/$(basename "$made")" ||
+      { echo "windows: packaging again gave other bytes" >&2; exit 1; }
+  done
+  rm -rf "$again"
+  echo "windows: packaged twice, the same bytes"
   # The Linux program to compare with, built as for its Debian package.
   bash "$root/scripts/install-deps.sh" headless >/dev/null
   HELIORA_BUILD_DIR="$root/build-package" \
@@ -125,5 +152,6 @@ if ((check)); then
   screens="${HELIORA_WINDOWS_SCREENS:-$build/check}"
   bash "$root/scripts/headless.sh" bash "$root/scripts/windows-check.sh" "$zip" \
     "$root/build-package/src/app/heliora3d" "$screens"
+  bash "$root/scripts/headless.sh" bash "$root/scripts/windows-check-installer.sh" "$msi" "$screens"
   echo "windows: checked under Wine; the screens are in $screens"
 fi

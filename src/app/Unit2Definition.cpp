@@ -277,7 +277,9 @@ TFormDefinition MakeDefinition() {
                          {"Fill.Kind", "Bitmap"},
                          {"Fill.Bitmap", ":/heliora/background.png"},
                          {"Fill.WrapMode", "TileStretch"},
-                         {"StyleBook", Ref("StyleBook1")}};
+                         {"StyleBook", Ref("StyleBook1")},
+                         // The focus starts on the button of the body shown first, Earth's.
+                         {"ActiveControl", Ref("Button1")}};
   definition.Events = {
       {"OnCreate", "FormCreate"}, {"OnResize", "FormResize"}, {"OnKeyDown", "FormKeyDown"}};
   // A screen reader reads the two columns as one table, a row for each label and its value;

@@ -48,9 +48,9 @@ class KeyboardTests : public QObject {
   }
   void cleanup() { FWindows.reset(); }
 
-  // Focus runs through the fourteen buttons in their tab order, Europa first and Earth
-  // last, then starts again; Shift+Tab goes back. The window gives the first of them the
-  // focus when it is shown.
+  // The window is shown with the focus on the button of the body it shows, Earth's; from
+  // there focus runs through the fourteen buttons in their tab order, Europa first and
+  // Earth last, then starts again; Shift+Tab goes back.
   void tabRunsThroughTheButtons() {
     QStringList order;
     for (int n = 14; n >= 1; --n) order << QString("Button%1").arg(n);
@@ -59,9 +59,9 @@ class KeyboardTests : public QObject {
       Press(Qt::Key_Tab);
       seen << Focused();
     }
-    QCOMPARE(seen, order + QStringList{"Button14"});
+    QCOMPARE(seen, QStringList{"Button1"} + order);
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(Focused(), QString("Button1"));
+    QCOMPARE(Focused(), QString("Button2"));
   }
 
   // Space, Return and the keypad's Enter each choose the focused body's button.
@@ -80,13 +80,15 @@ class KeyboardTests : public QObject {
                 {"Enter", Qt::Key_Enter, Qt::KeypadModifier}};
     for (const auto& key : keys) {
       const auto row = [&key](const char* stop) { return QByteArray(key.name) + ", " + stop; };
-      QTest::newRow(row("first stop: Europa")) << key.key << key.modifiers << 0 << "Europa" << 0.f;
-      QTest::newRow(row("seventh stop: Venus")) << key.key << key.modifiers << 6 << "Venus" << 0.f;
+      QTest::newRow(row("where focus starts: Earth"))
+          << key.key << key.modifiers << 0 << "Earth" << 0.f;
+      QTest::newRow(row("first stop: Europa")) << key.key << key.modifiers << 1 << "Europa" << 0.f;
+      QTest::newRow(row("seventh stop: Venus")) << key.key << key.modifiers << 7 << "Venus" << 0.f;
       QTest::newRow(row("eighth stop: Uranus, tilted"))
-          << key.key << key.modifiers << 7 << "Uranus" << 350.f;
+          << key.key << key.modifiers << 8 << "Uranus" << 350.f;
       QTest::newRow(row("ninth stop: Saturn, tilted"))
-          << key.key << key.modifiers << 8 << "Saturn" << 355.f;
-      QTest::newRow(row("last stop: Earth")) << key.key << key.modifiers << 13 << "Earth" << 0.f;
+          << key.key << key.modifiers << 9 << "Saturn" << 355.f;
+      QTest::newRow(row("last stop: Earth")) << key.key << key.modifiers << 14 << "Earth" << 0.f;
     }
   }
   void keysPickTheFocusedBody() {
@@ -97,7 +99,7 @@ class KeyboardTests : public QObject {
     QFETCH(float, tiltX);
     SelectBody(8);
     Form2->Dummy1->RotationAngle.SetY(40);
-    QCOMPARE(Focused(), QString("Button14"));
+    QCOMPARE(Focused(), QString("Button1"));
     for (int i = 0; i < tabs; ++i) Press(Qt::Key_Tab);
     Press(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(Form2->Label1->Text(), name);
@@ -113,7 +115,7 @@ class KeyboardTests : public QObject {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("onButton");
     for (bool onButton : {true, false}) {
-      const QByteArray where = onButton ? ", on Io's button" : ", no focus";
+      const QByteArray where = onButton ? ", on Europa's button" : ", no focus";
       QTest::newRow("Menu" + where) << int(Qt::Key_Menu) << int(Qt::NoModifier) << onButton;
       QTest::newRow("Shift+F10" + where) << int(Qt::Key_F10) << int(Qt::ShiftModifier) << onButton;
     }
@@ -125,8 +127,8 @@ class KeyboardTests : public QObject {
     QWidget* at = Form2->Viewport3D1;
     if (onButton) {
       Press(Qt::Key_Tab);
-      QCOMPARE(Focused(), QString("Button13"));
-      at = Form2->Button13;
+      QCOMPARE(Focused(), QString("Button14"));
+      at = Form2->Button14;
     } else {
       if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
     }
@@ -216,7 +218,7 @@ class KeyboardTests : public QObject {
     SelectBody(5);
     if (onButton) {
       Press(Qt::Key_Tab);
-      QCOMPARE(Focused(), QString("Button13"));
+      QCOMPARE(Focused(), QString("Button14"));
     } else {
       if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
       QCOMPARE(Focused(), QString("none"));

@@ -1,3 +1,5 @@
+#include <QFontMetricsF>
+#include <QScopeGuard>
 #include <QTest>
 #include <optional>
 
@@ -163,6 +165,47 @@ class MainWindowTests : public QObject {
     const QList<QWidget*> layers = Form2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(layers,
              (QList<QWidget*>{Form2->Viewport3D1, Form2->Panel1, Form2->Text1, Form2->Text2}));
+  }
+
+  // Each column shows its eleven rows whole, whatever the font: a font taller than the one
+  // the 300-pixel box was made for grows the box downwards, and one that fits leaves it be.
+  void tableShowsItsRowsWhateverTheFont_data() {
+    QTest::addColumn<float>("size");
+    QTest::addColumn<int>("body");
+    QTest::newRow("the designed font, Earth") << 18.0f << 0;
+    QTest::newRow("a third larger, Earth") << 24.0f << 0;
+    QTest::newRow("half as large again, Saturn") << 27.0f << 5;
+    QTest::newRow("twice as large, Europa") << 36.0f << 13;
+  }
+  void tableShowsItsRowsWhateverTheFont() {
+    QFETCH(float, size);
+    QFETCH(int, body);
+    const auto restore = qScopeGuard([] {
+      for (TText* column : {Form2->Text1, Form2->Text2}) {
+        TTextSettings settings = column->TextSettings();
+        settings.Size = 18;
+        column->SetTextSettings(settings);
+      }
+      SelectBody(0);
+    });
+    SelectBody(body);
+    for (TText* column : {Form2->Text1, Form2->Text2}) {
+      TTextSettings settings = column->TextSettings();
+      settings.Size = size;
+      column->SetTextSettings(settings);
+      const QRectF box(column->rect());
+      const QRectF lastRow = column->ParagraphBox(10);
+      QVERIFY(!lastRow.isEmpty());
+      QVERIFY2(box.contains(lastRow), qPrintable(QStringLiteral("%1: row 11 ends at %2 of %3")
+                                                     .arg(column->objectName())
+                                                     .arg(lastRow.bottom())
+                                                     .arg(box.height())));
+      if (QFontMetricsF(column->font()).lineSpacing() * column->Lines().size() <= 300) {
+        QCOMPARE(column->geometry().size(), QSize(200, 300));
+      }
+      QCOMPARE(column->Width(), 200.0f);
+      QCOMPARE(column->Position.Y(), 40.0f);
+    }
   }
 
   void componentsFollowTheDefinition() {

@@ -38,8 +38,7 @@ namespace {
 // Leaves full screen as the Full screen command does and waits for the window to settle.
 void LeaveFullScreen() {
   Form2->MenuItem5Click(Form2->MenuItem5);
-  QTRY_VERIFY(!Form2->isFullScreen());
-  QTRY_COMPARE(Form2->size(), QSize(1044, 829));
+  VerifyNormalWindowOnScreen();
 }
 
 // What a switch of the context menu shows or hides.
@@ -193,7 +192,7 @@ class CommandTests : public QObject {
     QCOMPARE(Form2->MenuItem5->IsChecked(), false);
     const QRect area = Form2->screen()->availableGeometry();
     QVERIFY(std::abs(Form2->geometry().center().x() - area.center().x()) <= 1);
-    QCOMPARE(Form2->Viewport3D1->width(), 1044);
+    QCOMPARE(Form2->Viewport3D1->size(), Form2->size());
     VerifyTablePlaced();
     Form2->MenuItem5Click(Form2->MenuItem5);
     QCOMPARE(Form2->MenuItem5->IsChecked(), true);
@@ -235,7 +234,8 @@ class CommandTests : public QObject {
     if (format == "jpeg") QCOMPARE(LargestJpegQuantizer(written), 1);
     const QImage picture = reader.read();
     const qreal scale = Form2->devicePixelRatioF();
-    QCOMPARE(picture.size(), QSize(qRound(1044 * scale), qRound(829 * scale)));
+    const QSize view = Form2->Viewport3D1->size();
+    QCOMPARE(picture.size(), QSize(qRound(view.width() * scale), qRound(view.height() * scale)));
     // Corners: no background picture, no table; the caption lies in the top band only.
     for (QPoint corner :
          {QPoint(0, picture.height() - 1), QPoint(picture.width() - 1, picture.height() - 1)}) {

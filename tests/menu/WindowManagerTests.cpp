@@ -59,8 +59,8 @@ class WindowManagerTests : public QObject {
   }
 
   // Full screen left without the menu keeps the mark on, so the first Full screen command
-  // turns the mark off and leaves the window as it is, now at its normal size; the second
-  // goes back to full screen.
+  // turns the mark off and gives the window its normal size on the screen; the second goes
+  // back to full screen.
   void fullScreenLeftFromOutside() {
     QFETCH(bool, byWindowManager);
     if (byWindowManager) {
@@ -72,8 +72,7 @@ class WindowManagerTests : public QObject {
     QVERIFY(Form2->MenuItem5->IsChecked());
     ChooseFromMenu("Full screen", false);
     QTRY_VERIFY(!Form2->MenuItem5->IsChecked());
-    QTRY_COMPARE(Form2->size(), QSize(1044, 829));
-    QVERIFY(!Form2->isFullScreen());
+    VerifyNormalWindowOnScreen();
     VerifyFullScreenToWindowManager(false);
     ChooseFromMenu("Full screen", true);
     QTRY_VERIFY(Form2->MenuItem5->IsChecked());

@@ -129,12 +129,13 @@ class StyledWindowTests : public QObject {
   // The button face at 0.8 over the panel at 0.8 over the view: the panel shows through
   // the button, so the two were not first combined into one layer. Tolerance 3: three
   // 8-bit roundings.
+  // Mars's button: Earth's has the focus, which the face shows.
   void buttonFaceLiesOverThePanel() {
-    TButton* earth = Form2->Button1;
-    QVERIFY(!earth->hasFocus() && !earth->underMouse() && !earth->isDown());
+    TButton* mars = Form2->Button2;
+    QVERIFY(!mars->hasFocus() && !mars->underMouse() && !mars->isDown());
     const QImage window = Window();
     const QImage view = View();
-    const QPointF at = earth->mapTo(Form2, QPointF(4, 4));
+    const QPointF at = mars->mapTo(Form2, QPointF(4, 4));
     const QRgb panel = Blend(kPanelFill, kPanelOpacity, PixelAt(view, at));
     const QRgb expected = Blend(kWindows8ButtonFace, kPanelOpacity, panel);
     QVERIFY2(Near(PixelAt(window, at), expected, 3),

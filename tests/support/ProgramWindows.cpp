@@ -4,8 +4,15 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
+#include <cstdlib>
 
 #include "WindowManager.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "ui/application/Application.h"
+#include "ui/commands/Menu.h"
+#include "ui/view/Viewport3D.h"
 
 namespace {
 
@@ -13,13 +20,43 @@ namespace {
 // after a message box that came with it has been answered.
 constexpr int kPatienceMs = 30000;
 
-}  // namespace
+// What is wrong with the main window's normal place and size, or empty when all holds.
+QString NormalWindowFault() {
+  const QSize designed(1044, 829);
+  // The native window's frame, as the window manager tells it now.
+  const QRect client = Form2->windowHandle()->geometry();
+  const QRect frame = Form2->windowHandle()->frameGeometry();
+  const QRect area = Form2->screen()->availableGeometry();
+  const auto text = [](const QRect& r) {
+    return QStringLiteral("%1 x %2 at (%3, %4)")
+        .arg(r.width())
+        .arg(r.height())
+        .arg(r.x())
+        .arg(r.y());
+  };
+  const QString where =
+      QStringLiteral(": client %1, frame %2, area %3").arg(text(client), text(frame), text(area));
+  if (Form2->isFullScreen()) return "still full screen" + where;
+  // A loaded machine's window manager may not yet have told the frame: the client area is
+  // then what must lie on the screen.
+  if (!area.contains(frame)) return "the frame is not wholly on the screen" + where;
+  const QPoint offCentre = frame.center() - area.center();
+  if (std::abs(offCentre.x()) > 1 || std::abs(offCentre.y()) > 1) return "not centred" + where;
+  const QSize room = area.size() - (frame.size() - client.size());
+  if (room.width() >= designed.width() && room.height() >= designed.height()) {
+    return client.size() == designed ? QString() : "not the designed size" + where;
+  }
+  // The shape to within a pixel each way (a fractional scale rounds both), and the frame as
+  // wide or as high as the area.
+  if (std::abs(client.width() * designed.height() - client.height() * designed.width()) >
+      designed.width() + designed.height())
+    return "not the designed shape" + where;
+  if (area.width() - frame.width() > 1 && area.height() - frame.height() > 1)
+    return "smaller than the screen allows" + where;
+  return {};
+}
 
-#include "app/Unit1.h"
-#include "app/Unit2.h"
-#include "ui/application/Application.h"
-#include "ui/commands/Menu.h"
-#include "ui/view/Viewport3D.h"
+}  // namespace
 
 TProgramWindows::TProgramWindows(TShow show, TClock clock) : FShow(show) {
   if (clock == TClock::Virtual) FTime.emplace();
@@ -66,6 +103,11 @@ void RequestProgramWindows() {
   Application->Initialize();
   Application->CreateForm(Form2);
   Application->CreateForm(Form1);
+}
+
+void VerifyNormalWindowOnScreen() {
+  QTRY_VERIFY2_WITH_TIMEOUT(NormalWindowFault().isEmpty(), qPrintable(NormalWindowFault()),
+                            kPatienceMs);
 }
 
 bool ShowAbout() {

@@ -52,6 +52,11 @@ void RequestProgramWindows();
 // (awaited); away from X11 nothing is checked here.
 void VerifyFullScreenToWindowManager(bool fullScreen);
 
+// Waits until the main window, out of full screen, has its normal place and size: its frame
+// wholly on the screen's available area and centred there, its client area 1044 x 829 where
+// that fits with the frame, and otherwise the largest area of that shape that fits.
+void VerifyNormalWindowOnScreen();
+
 // Runs the About command as the context menu does; true once the About window is on the
 // screen and active.
 bool ShowAbout();

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 #include "scene/Disk.h"
 #include "scene/MaterialSource.h"
+#include "ui/application/ScreenFit.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Panel.h"
 #include "ui/view/Viewport3D.h"
@@ -43,6 +44,37 @@ class FormTests : public QObject {
   Q_OBJECT
 
  private slots:
+  // A window's frame kept on the screen's available area: left where it lies wholly on it,
+  // else (and always when centred) centred on it, shrunk to the largest size of its shape
+  // that fits where the frame would not.
+  void frameFitsTheArea_data() {
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("centre");
+    QTest::addColumn<QRect>("fitted");
+    const QRect fullHd(0, 0, 1920, 1080);
+    // A 1920 x 1080 screen at 150 %.
+    const QRect scaled(0, 0, 1280, 720);
+    QTest::newRow("fits where it is")
+        << QRect(100, 50, 1044, 829) << fullHd << false << QRect(100, 50, 1044, 829);
+    QTest::newRow("fits, centred")
+        << QRect(100, 50, 1044, 829) << fullHd << true << QRect(438, 133, 1044, 829);
+    QTest::newRow("fits in size, title bar above the screen")
+        << QRect(438, 10, 1044, 829) << fullHd << false << QRect(438, 133, 1044, 829);
+    // 695 high leaves 875.25 wide.
+    QTest::newRow("taller than the screen")
+        << QRect(118, -54, 1044, 829) << scaled << false << QRect(202, 20, 875, 695);
+    QTest::newRow("wider than the screen")
+        << QRect(0, 0, 2000, 500) << scaled << false << QRect(1, 208, 1278, 319);
+  }
+  void frameFitsTheArea() {
+    QFETCH(QRect, client);
+    QFETCH(QRect, area);
+    QFETCH(bool, centre);
+    QFETCH(QRect, fitted);
+    QCOMPARE(FitOnArea(client, QMargins(1, 20, 1, 5), area, centre), fitted);
+  }
+
   void resizeHandlerRunsOnceAtCreation() {
     TAlignedWindow window;
     QCOMPARE(window.FormWidths, QList<int>{300});

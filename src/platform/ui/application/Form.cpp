@@ -7,11 +7,13 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 
 #include "scene/MaterialSource.h"
 #include "ui/accessible/AccessibleFactory.h"
 #include "ui/accessible/Reading.h"
 #include "ui/application/ElementClasses.h"
+#include "ui/application/ScreenFit.h"
 #include "ui/commands/Menu.h"
 #include "ui/controls/Align.h"
 #include "ui/controls/StyleApplication.h"
@@ -44,6 +46,10 @@ const TElementClasses& WindowClasses() {
   return classes;
 }
 
+// How long, and how often, a window just out of full screen asks for its frame's size.
+constexpr int kFrameWatchMs = 2000;
+constexpr int kFrameWatchTickMs = 50;
+
 // The top-left corner that centres a window of size on area, rounded to whole pixels.
 QPoint CentredOn(const QRect& area, const QSize& size) {
   return {area.x() + static_cast<int>(std::lround((area.width() - size.width()) / 2.0)),
@@ -71,6 +77,8 @@ Qt::WindowFlags WindowFlagsFor(TFormBorderStyle style, TBorderIcons icons) {
 TForm::TForm() : QWidget(nullptr) {
   InstallAccessibleInterfaces();
   SetReadAsWindow(*this);
+  FFrameWatch.setInterval(kFrameWatchTickMs);
+  connect(&FFrameWatch, &QTimer::timeout, this, &TForm::KeepFrameOnScreen);
 }
 
 TForm::~TForm() {
@@ -117,6 +125,10 @@ void TForm::SetClientSize(QSize size) {
   ApplyWindowFlags();
 }
 
+void TForm::SetActiveControl(QWidget* control) {
+  if (control && control->window() == this) control->setFocus(Qt::OtherFocusReason);
+}
+
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   FBorderStyle = style;
   ApplyWindowFlags();
@@ -154,6 +166,8 @@ void TForm::SetFullScreen(bool on) {
 }
 
 void TForm::EnterFullScreen() {
+  // A normal place still to be settled would end full screen.
+  StopWatchingFrame();
   // The normal place stays as it was given: the frame is not known at full screen.
   FPlaceArea = {};
   FSavedState = windowState() & ~Qt::WindowFullScreen;
@@ -170,8 +184,46 @@ void TForm::EnterFullScreen() {
 
 void TForm::LeaveFullScreen() {
   setWindowState(FSavedState);
-  if (FSavedState == Qt::WindowNoState && FSavedGeometry.isValid()) setGeometry(FSavedGeometry);
+  if (FSavedState == Qt::WindowNoState && FSavedGeometry.isValid()) {
+    // A window still where it was first placed (within a fractional scale's rounding),
+    // centred by its client area before it had a frame, is centred by its frame now.
+    FCentreFrame = Position == TFormPosition::ScreenCenter &&
+                   (FSavedGeometry.topLeft() - FPlacedAt).manhattanLength() <= 2;
+    setGeometry(FittedOnScreen(FSavedGeometry, FCentreFrame));
+    WatchFrame();
+  }
   show();
+}
+
+QRect TForm::FittedOnScreen(const QRect& client, bool centre) const {
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  return FitOnArea(client, frame, screen()->availableGeometry(), centre);
+}
+
+void TForm::WatchFrame() {
+  FKeepFrameOnScreen = true;
+  FFrameWatchEnd.setRemainingTime(kFrameWatchMs);
+  FFrameWatch.start();
+}
+
+void TForm::StopWatchingFrame() {
+  FKeepFrameOnScreen = false;
+  FFrameWatch.stop();
+}
+
+void TForm::KeepFrameOnScreen() {
+  if (!FKeepFrameOnScreen || !isVisible()) return;
+  // For a while the window manager may still tell the frame's size, or give the window the
+  // place it had before full screen: the frame is kept on the screen until then. A window
+  // without a frame has been placed already.
+  if (FFrameWatchEnd.hasExpired() || windowState() != Qt::WindowNoState) StopWatchingFrame();
+  if (windowState() != Qt::WindowNoState || windowHandle()->frameMargins().isNull()) return;
+  // Fitted anew from the size wanted, not from one fitted before the frame was known, so
+  // that the shape holds to the pixel.
+  QRect wanted = geometry();
+  if (FSavedGeometry.isValid()) wanted.setSize(FSavedGeometry.size());
+  const QRect fitted = FittedOnScreen(wanted, std::exchange(FCentreFrame, false));
+  if (fitted != geometry()) setGeometry(fitted);
 }
 
 void TForm::SetFill(const TFill& fill) {
@@ -275,6 +327,7 @@ bool TForm::event(QEvent* event) {
   const bool framed = event->type() == QEvent::Move || event->type() == QEvent::WindowActivate;
   const bool handled = QWidget::event(event);
   if (framed) CentreOnceFrameKnown();
+  if (framed || event->type() == QEvent::Resize) KeepFrameOnScreen();
   return handled;
 }
 

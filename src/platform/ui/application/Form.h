@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QGradient>
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "scene/FmxObject.h"
@@ -74,14 +76,18 @@ class TForm : public QWidget, public TPicturesAhead {
 
   bool FullScreen() const { return FFullScreen; }
   // On: remembers the window state and, in the normal state, place and size, then covers
-  // the whole screen without a border. Off: brings them back. Before the first showing it
-  // only records the wish.
+  // the whole screen without a border. Off: brings them back, kept on the screen (see
+  // KeepFrameOnScreen). Before the first showing it only records the wish.
   void SetFullScreen(bool on);
 
   const TFill& Fill() const { return FFill; }
   void SetFill(const TFill& fill);
 
   TStyleBook* StyleBook = nullptr;
+
+  // The element that has the keyboard focus, or gets it once the window is active.
+  QWidget* ActiveControl() const { return focusWidget(); }
+  void SetActiveControl(QWidget* control);
 
   // The program's main window, which a window placed MainFormCenter is centred on; named by
   // the application object when it creates the window.
@@ -132,6 +138,14 @@ class TForm : public QWidget, public TPicturesAhead {
   bool OpenContextMenuByKey();
   void EnterFullScreen();
   void LeaveFullScreen();
+  // Out of full screen, the window's frame lies wholly on the screen's available area, as
+  // FitOnArea places it; the frame is checked again once the window manager has drawn it.
+  // (A full screen that the window manager ends is left to it: a state it reports before it
+  // holds the window full screen must not move the window.)
+  QRect FittedOnScreen(const QRect& client, bool centre) const;
+  void WatchFrame();
+  void StopWatchingFrame();
+  void KeepFrameOnScreen();
   const TPictureHandle& FillPicture();
   void PaintGradient();
   void HandFillToView();
@@ -144,6 +158,10 @@ class TForm : public QWidget, public TPicturesAhead {
       TBorderIcon::SystemMenu | TBorderIcon::Minimize | TBorderIcon::Maximize;
   bool FFullScreen = false;
   bool FShownBefore = false;
+  bool FKeepFrameOnScreen = false;
+  bool FCentreFrame = false;
+  QTimer FFrameWatch;
+  QDeadlineTimer FFrameWatchEnd;
   Qt::WindowStates FSavedState;
   QRect FSavedGeometry;
   QRect FPlaceArea;

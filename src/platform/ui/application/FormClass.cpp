@@ -76,6 +76,8 @@ void AddWindowSettings(TElementClass& cls) {
                     [](TForm& f, const QVariant& v) { f.SetBorderIcons(BorderIconsValue(v)); });
   AddReference<TForm, TStyleBook>(cls, "StyleBook",
                                   [](TForm& f, TStyleBook* book) { f.StyleBook = book; });
+  AddReference<TForm, QWidget>(cls, "ActiveControl",
+                               [](TForm& f, QWidget* control) { f.SetActiveControl(control); });
 }
 
 }  // namespace

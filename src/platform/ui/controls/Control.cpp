@@ -15,7 +15,7 @@ void TControl::Place() {
   const int left = static_cast<int>(std::lround(Position.X()));
   const int top = static_cast<int>(std::lround(Position.Y()));
   const int right = static_cast<int>(std::lround(Position.X() + FWidth));
-  const int bottom = static_cast<int>(std::lround(Position.Y() + FHeight));
+  const int bottom = static_cast<int>(std::lround(Position.Y() + ShownHeight()));
   FWidget.setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 

@@ -70,10 +70,12 @@ class TControl : public TAlignedBounds {
 
  protected:
   QWidget& Widget() const { return FWidget; }
-
- private:
+  // The height the widget is given: the element's own, unless what it shows needs more.
+  virtual float ShownHeight() const { return FHeight; }
+  // Places the widget anew, also after what ShownHeight depends on has changed.
   void Place();
 
+ private:
   QWidget& FWidget;
   float FWidth = 0, FHeight = 0;
   bool FVisible = true;

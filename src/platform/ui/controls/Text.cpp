@@ -1,7 +1,10 @@
 #include "ui/controls/Text.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -43,13 +46,27 @@ TText::TText(QWidget* parent) : QWidget(parent), TTextControl(*this, TextDefault
 void TText::SetText(const QString& text) {
   if (FText == text) return;
   const QString before = std::exchange(FText, text);
+  Place();
   update();
   if (ChangeAnnouncer) ChangeAnnouncer(*this, before);
 }
 
 void TText::ApplyTextSettings() {
   TTextControl::ApplyTextSettings();
+  Place();
   update();
+}
+
+float TText::ShownHeight() const {
+  if (FText.isEmpty()) return Height();
+  const qreal lines = QFontMetricsF(font()).lineSpacing() * Lines().size();
+  return std::max(Height(), static_cast<float>(std::ceil(lines)));
+}
+
+void TText::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // A new width may wrap the text into more lines, or fewer.
+  if (event->oldSize().width() != width()) Place();
 }
 
 QStringList TText::ParagraphLines(const QString& paragraph) const {

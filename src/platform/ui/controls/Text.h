@@ -5,8 +5,9 @@
 #include "ui/controls/TextControl.h"
 
 // A plain (unstyled) text drawn in its box: lines break at line feeds and, with word
-// wrap, at word boundaries; lines below the box are cut off. Drawn at its absolute
-// opacity.
+// wrap, at word boundaries. Lines that would reach below the box grow it downwards (a font
+// taller than the one the box was made for cuts no line); the box keeps its own height
+// where they fit. Drawn at its absolute opacity.
 class TText : public QWidget, public TTextControl {
   Q_OBJECT
 
@@ -29,7 +30,9 @@ class TText : public QWidget, public TTextControl {
 
  protected:
   void ApplyTextSettings() override;
+  float ShownHeight() const override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QStringList ParagraphLines(const QString& paragraph) const;
