@@ -50,17 +50,6 @@ struct TWarmUpScene {
 
 void TSceneRenderer::WarmUpRing(const TPictureHandle& globe, const TPictureHandle& ring,
                                 QSize targetSize, GLuint background) {
-  // What the view's last frame left for the next one to compare with (the shapes it drew
-  // and where, the background under them) stays as it was: the next frame is drawn
-  // against the view's own last frame, not against this one.
-  auto lastStates = std::move(FLastStates);
-  FLastStates.clear();
-  const GLuint under = FUnder;
-  const QMatrix4x4 sceneToClip = FSceneToClip;
-  const QSize lastTargetSize = FTargetSize;
-  const QVector3D eye = FEye;
-  const QVector3D hidden = FHidden;
-  const TRingView ringView = FRingView;
   TWarmUpScene scene;
   scene.Globe->SetTexture(globe);
   scene.Ring->SetTexture(ring);
@@ -80,13 +69,6 @@ void TSceneRenderer::WarmUpRing(const TPictureHandle& globe, const TPictureHandl
   ForgetRingLayer();
   FMeshes.erase(scene.Sphere);
   FMeshes.erase(scene.Disk);
-  FLastStates = std::move(lastStates);
-  FUnder = under;
-  FSceneToClip = sceneToClip;
-  FTargetSize = lastTargetSize;
-  FEye = eye;
-  FHidden = hidden;
-  FRingView = ringView;
 }
 
 std::vector<TPictureHandle> TSceneRenderer::UploadedPictures(TPictureKind kind) const {
