@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <vector>
 
 #include "render/BandBuffers.h"
 #include "render/EdgeSmoothing.h"
@@ -89,17 +88,6 @@ class TSceneRenderer {
   // A ring drawn from a layer that stays (see TRingLayer) is drawn as it was. Ask after
   // PrepareOutlineBand, before the Draw.
   QRect ChangedArea(const TScene3D& scene, const TCamera* camera, QSize targetSize);
-
-  // The pictures whose textures are made and whole: those that look the same turned about
-  // a point (rings), or the opaque others (globes' maps).
-  enum class TPictureKind { Turned, Opaque };
-  std::vector<TPictureHandle> UploadedPictures(TPictureKind kind) const;
-  // Draws a globe with the globe picture in a ring with the ring picture, banded, into the
-  // bound one-sample target of targetSize over background (see Draw), once with each
-  // detail of the ring's layer, so that the driver has compiled every state of the ring's
-  // programs before a frame needs them; the ring's layer is let go after.
-  void WarmUpRing(const TPictureHandle& globe, const TPictureHandle& ring, QSize targetSize,
-                  GLuint background);
 
   // Uploads the next band of a decoded picture ahead of its first frame, so that frame
   // finds its texture made; the band is small enough to keep the user-interface thread

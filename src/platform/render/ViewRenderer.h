@@ -66,11 +66,6 @@ class TViewRenderer {
   bool HoldsQuickRingLayer() const { return FScene.HoldsQuickRingLayer(); }
   int RingLayersMade() const { return FScene.RingLayersMade(); }
 
-  // Once every ring picture is uploaded, draws each in a small target of its own (see
-  // TSceneRenderer::WarmUpRing), so that a first frame of a ringed globe finds the driver's
-  // shaders compiled; false while there is no ring or no globe picture uploaded.
-  bool WarmUpRings();
-
   // See TSceneRenderer::UploadAheadStep.
   bool UploadAheadStep(const TPictureHandle& picture) { return FScene.UploadAheadStep(picture); }
   bool IsUploaded(const TPictureHandle& picture) const { return FScene.IsUploaded(picture); }

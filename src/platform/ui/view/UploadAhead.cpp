@@ -46,10 +46,6 @@ void TUploadAhead::Step() {
   if (!renderer || FTarget.FramesDrawn() == 0) return;
   // Those a frame has uploaded already, whole.
   std::erase_if(FWaiting, [renderer](const TPictureHandle& p) { return renderer->IsUploaded(p); });
-  if (FWaiting.empty()) {
-    WarmUpRings(*renderer);
-    return;
-  }
   const auto decoded = std::find_if(FWaiting.begin(), FWaiting.end(),
                                     [](const TPictureHandle& p) { return p.IsDecoded(); });
   if (decoded == FWaiting.end()) return;
@@ -58,16 +54,8 @@ void TUploadAhead::Step() {
   ++FSteps;
   FTarget.DoneCurrent();
   if (!more) FWaiting.erase(decoded);
-  if (FWaiting.empty()) WarmUpRings(*renderer);
   if (std::any_of(FWaiting.begin(), FWaiting.end(),
                   [](const TPictureHandle& p) { return p.IsDecoded(); })) {
     QueueStep();
   }
-}
-
-// Once, when every picture ahead is uploaded.
-void TUploadAhead::WarmUpRings(TViewRenderer& renderer) {
-  if (FWarmedUp || !FTarget.MakeCurrent()) return;
-  FWarmedUp = renderer.WarmUpRings();
-  FTarget.DoneCurrent();
 }

@@ -25,9 +25,7 @@ class TUploadTarget {
 // The pictures a 3D view uploads ahead, so that the frame that first shows one does not
 // wait for its upload: a band at a time, each from the event loop as soon as the picture
 // is decoded, so that input and frames come between the bands. Pictures not decoded yet
-// wait for the decoder's notice. Once all are uploaded, the rings among them are drawn
-// once off the screen (see TViewRenderer::WarmUpRings), so that no first frame of a ring
-// waits for the driver's shaders either.
+// wait for the decoder's notice.
 class TUploadAhead : public QObject {
   Q_OBJECT
 
@@ -47,12 +45,10 @@ class TUploadAhead : public QObject {
  private:
   void QueueStep();
   void Step();
-  void WarmUpRings(TViewRenderer& renderer);
 
   TUploadTarget& FTarget;
   std::vector<TPictureHandle> FWaiting;
   bool FStepQueued = false;
   bool FDropped = false;
-  bool FWarmedUp = false;
   int FSteps = 0;
 };
