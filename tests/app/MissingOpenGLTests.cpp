@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <cmath>
 
-#include "MeanGrey.h"
+#include "BackgroundCheck.h"
 #include "ModalHand.h"
 #include "ProgramWindows.h"
 #include "TestRegistry.h"
@@ -51,17 +50,8 @@ class MissingOpenGLTests : public QObject {
     for (int source = 0; source < Form2->ImageList1->SourceCount(); ++source) {
       QVERIFY2(!Form2->ImageList1->Source(source).IsDecoded(), qPrintable(QString::number(source)));
     }
-    // The middle of the window, where no overlay lies, against the picture stretched over
-    // the window: the same on average, within what the two smoothing scalers differ by.
-    const QImage shown = Form2->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage fill = QImage(":/heliora/background.png")
-                            .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_RGB32);
-    const QRect middle(shown.rect().center() - QPoint(100, 100), QSize(200, 200));
-    QVERIFY2(std::abs(MeanGrey(shown, middle) - MeanGrey(fill, middle)) < 3,
-             qPrintable(QString("shown %1, background %2")
-                            .arg(MeanGrey(shown, middle))
-                            .arg(MeanGrey(fill, middle))));
+    const QString difference = BackgroundDifference(Form2->grab().toImage());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 };
 
