@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "render/OutlineBand.h"
+#include "render/plan/OutlineBand.h"
 
 // An outline band in GPU memory, made anew for each frame: attributes 0 position, 1
 // normal, 2 texture coordinate (of the outline's mesh vertex), 3 offset, 4 the first edge

@@ -1,4 +1,4 @@
-#include "render/SceneRenderer.h"
+#include "render/frame/SceneRenderer.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -8,12 +8,12 @@
 #include <cmath>
 #include <optional>
 
-#include "render/OutlineBand.h"
-#include "render/RingView.h"
-#include "render/SceneWalk.h"
-#include "render/ShaderSources.h"
-#include "render/TextureUpload.h"
-#include "render/TurnedPicture.h"
+#include "render/plan/OutlineBand.h"
+#include "render/plan/RingView.h"
+#include "render/plan/SceneWalk.h"
+#include "render/ring/RingShaders.h"
+#include "render/resources/TextureUpload.h"
+#include "render/picture/RotationalSymmetry.h"
 #include "scene/Camera.h"
 #include "scene/Disk.h"
 #include "scene/Light.h"

@@ -1,10 +1,10 @@
-#include "render/ViewRenderer.h"
+#include "render/frame/ViewRenderer.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 
-#include "render/ExactStretch.h"
-#include "render/TextureUpload.h"
+#include "render/picture/ExactStretch.h"
+#include "render/resources/TextureUpload.h"
 
 namespace {
 

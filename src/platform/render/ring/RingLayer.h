@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "render/MeshBuffers.h"
-#include "render/RingProfile.h"
-#include "render/RingView.h"
+#include "render/resources/MeshBuffers.h"
+#include "render/resources/RingProfile.h"
+#include "render/plan/RingView.h"
 
 // How much work a ring's layer made anew may take: Whole, every tap; Moving (frames while
 // the view moves), four taps a pixel for a view of the ring it does not hold; Resting (the

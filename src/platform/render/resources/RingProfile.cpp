@@ -1,4 +1,4 @@
-#include "render/RingProfile.h"
+#include "render/resources/RingProfile.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "render/TextureUpload.h"
+#include "render/resources/TextureUpload.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>

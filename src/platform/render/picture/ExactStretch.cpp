@@ -1,4 +1,4 @@
-#include "render/ExactStretch.h"
+#include "render/picture/ExactStretch.h"
 
 #include <cstdint>
 

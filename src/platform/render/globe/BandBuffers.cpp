@@ -1,4 +1,4 @@
-#include "render/BandBuffers.h"
+#include "render/globe/BandBuffers.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>

@@ -1,4 +1,4 @@
-#include "render/MeshBuffers.h"
+#include "render/resources/MeshBuffers.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>

@@ -1,9 +1,9 @@
-#include "render/ViewQuad.h"
+#include "render/target/ViewQuad.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 
-#include "render/ShaderSources.h"
+#include "render/ring/RingShaders.h"
 
 TViewQuad::TViewQuad() {
   FValid = FProgram.addShaderFromSourceCode(QOpenGLShader::Vertex, kViewQuadVertexShader) &&

@@ -1,4 +1,4 @@
-#include "render/OffscreenTarget.h"
+#include "render/target/OffscreenTarget.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>

@@ -5,7 +5,7 @@
 #include <QPointF>
 #include <memory>
 
-#include "render/TurnedPicture.h"
+#include "render/picture/RotationalSymmetry.h"
 
 // A ring's picture that looks the same turned (see TurningOf), as what it shows along the
 // distance from its centre of turning: the colour that both of the ring's coincident faces

@@ -1,4 +1,4 @@
-#include "render/TurnedPicture.h"
+#include "render/picture/RotationalSymmetry.h"
 
 #include <QVector3D>
 #include <algorithm>

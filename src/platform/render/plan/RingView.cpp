@@ -1,4 +1,4 @@
-#include "render/RingView.h"
+#include "render/plan/RingView.h"
 
 #include "scene/Shape3D.h"
 

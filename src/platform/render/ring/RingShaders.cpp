@@ -1,4 +1,4 @@
-#include "render/ShaderSources.h"
+#include "render/ring/RingShaders.h"
 
 const char* const kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;

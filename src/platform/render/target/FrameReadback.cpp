@@ -1,4 +1,4 @@
-#include "render/FrameReadback.h"
+#include "render/target/FrameReadback.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>

@@ -12,13 +12,13 @@
 #include <optional>
 #include <unordered_map>
 
-#include "render/BandBuffers.h"
-#include "render/EdgeSmoothing.h"
-#include "render/MeshBuffers.h"
-#include "render/RingLayer.h"
-#include "render/RingProfile.h"
-#include "render/RingView.h"
-#include "render/TurnedPicture.h"
+#include "render/globe/BandBuffers.h"
+#include "render/plan/EdgeSmoothing.h"
+#include "render/resources/MeshBuffers.h"
+#include "render/ring/RingLayer.h"
+#include "render/resources/RingProfile.h"
+#include "render/plan/RingView.h"
+#include "render/picture/RotationalSymmetry.h"
 #include "scene/MaterialSource.h"
 #include "scene/PictureHandle.h"
 

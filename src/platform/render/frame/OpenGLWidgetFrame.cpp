@@ -1,6 +1,6 @@
 // The OpenGL widget's frame (see TFramePath::OpenGL), beside the read-back path's frames in
 // ViewRenderer.cpp.
-#include "render/ViewRenderer.h"
+#include "render/frame/ViewRenderer.h"
 
 // The whole view at four samples, cleared to the view's colour, resolved into framebuffer
 // by a blit, the background laid under it there: the pixels of the read-back path's

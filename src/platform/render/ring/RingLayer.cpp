@@ -1,4 +1,4 @@
-#include "render/RingLayer.h"
+#include "render/ring/RingLayer.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -11,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-#include "render/ShaderSources.h"
+#include "render/ring/RingShaders.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "render/SceneRenderer.h"
+#include "render/frame/SceneRenderer.h"
 
 #include <QOpenGLTexture>
 #include <algorithm>
 #include <cmath>
 
-#include "render/SceneWalk.h"
-#include "render/TurnedPicture.h"
+#include "render/plan/SceneWalk.h"
+#include "render/picture/RotationalSymmetry.h"
 #include "scene/Disk.h"
 #include "scene/Lighting.h"
 #include "scene/Scene3D.h"

@@ -1,4 +1,4 @@
-#include "render/OutlineBand.h"
+#include "render/plan/OutlineBand.h"
 
 #include <QVector2D>
 #include <algorithm>

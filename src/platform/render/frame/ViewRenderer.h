@@ -6,11 +6,11 @@
 #include <QRect>
 #include <memory>
 
-#include "render/FramePath.h"
-#include "render/FrameReadback.h"
-#include "render/OffscreenTarget.h"
-#include "render/SceneRenderer.h"
-#include "render/ViewQuad.h"
+#include "render/frame/FramePath.h"
+#include "render/target/FrameReadback.h"
+#include "render/target/OffscreenTarget.h"
+#include "render/frame/SceneRenderer.h"
+#include "render/target/ViewQuad.h"
 #include "scene/MaterialSource.h"
 #include "scene/PictureHandle.h"
 
