@@ -1,5 +1,5 @@
 // The OpenGL widget's frame (see TFramePath::OpenGL), beside the read-back path's frames in
-// ViewRenderer.cpp.
+// ReadBackFrame.cpp.
 #include "render/frame/ViewRenderer.h"
 
 // The whole view at four samples, cleared to the view's colour, resolved into framebuffer
@@ -8,8 +8,7 @@
 void TViewRenderer::DrawWhole(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
                               QSize size, GLuint framebuffer) {
   if (!IsValid() || size.isEmpty()) return;
-  TakeNewBackground();
-  const GLuint background = HasBackground() ? StretchedBackground(size) : 0;
+  const GLuint background = BackgroundFor(size);
   if (FFailed || !FTarget.Begin(size, color)) {
     FFailed = true;
     return;

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "render/frame/FramePath.h"
+#include "render/frame/SceneRenderer.h"
 #include "render/target/FrameReadback.h"
 #include "render/target/OffscreenTarget.h"
-#include "render/frame/SceneRenderer.h"
 #include "render/target/ViewQuad.h"
 #include "scene/MaterialSource.h"
 #include "scene/PictureHandle.h"
@@ -82,16 +82,17 @@ class TViewRenderer {
   void TakeNewBackground();
   bool HasBackground() const;
   GLuint StretchedBackground(QSize size);
+  // The background taken and stretched to size, 0 for none.
+  GLuint BackgroundFor(QSize size);
   void ReleaseFourSamples();
   // The framebuffer the samples are resolved into, of that size.
   GLuint ComposedTarget(QSize size);
-  // Draws area (top row 0) of a frame and reads it into frame.
-  void DrawArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
-                QImage& frame, TEdgeSmoothing edges);
-  bool ComposeArea(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QRect area,
-                   QSize size, TEdgeSmoothing edges);
-  TEdgeSmoothing EdgesFor(const TScene3D& scene, const TCamera* camera, TAlphaColor color,
-                          QSize size);
+  // The frame's plan, its edges smoothed as SetEdges says where the view is cleared to
+  // transparent.
+  TFramePlan PlanFrame(const TScene3D& scene, const TCamera* camera, TAlphaColor color, QSize size);
+  // Draws area (top row 0) of the planned frame and reads it into frame.
+  void DrawArea(const TFramePlan& plan, TAlphaColor color, QRect area, QImage& frame);
+  bool ComposeArea(const TFramePlan& plan, TAlphaColor color, QRect area);
 
   TSceneRenderer FScene;
   TViewQuad FQuad;

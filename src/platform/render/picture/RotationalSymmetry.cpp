@@ -1,32 +1,13 @@
 #include "render/picture/RotationalSymmetry.h"
 
-#include <QVector3D>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 
-// Bilinear, as the texture is sampled: texel centres at half-integers, clamped to edge.
-TColor SamplePicture(const QImage& picture, float x, float y) {
-  const float fx = x - 0.5f, fy = y - 0.5f;
-  const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
-  const float wx = fx - float(x0), wy = fy - float(y0);
-  TColor sum{};
-  for (int i = 0; i < 4; ++i) {
-    const int px = std::clamp(x0 + i % 2, 0, picture.width() - 1);
-    const int py = std::clamp(y0 + i / 2, 0, picture.height() - 1);
-    const QRgb texel = reinterpret_cast<const QRgb*>(picture.constScanLine(py))[px];
-    const float w = (i % 2 ? wx : 1 - wx) * (i / 2 ? wy : 1 - wy);
-    const TColor channels{float(qRed(texel)), float(qGreen(texel)), float(qBlue(texel)),
-                          float(qAlpha(texel))};
-    for (int c = 0; c < 4; ++c) sum[c] += w * channels[c];
-  }
-  return sum;
-}
+#include "render/picture/PictureSampler.h"
 
 namespace {
 
-// The centre of alpha along a row (step 0, 1) or a column (1, 0) of texels, from the
+// The centre of alpha along a row (step 1, 0) or a column (0, 1) of texels, from the
 // texel at start; none where the line is clear.
 std::optional<double> LineCentre(const QImage& picture, int startX, int startY, int stepX,
                                  int stepY) {
@@ -70,7 +51,7 @@ std::optional<QPointF> AlphaCentre(const QImage& picture) {
 
 }  // namespace
 
-std::optional<TTurning> TurningOf(const QImage& picture) {
+std::optional<TRotationalSymmetry> RotationalSymmetryOf(const QImage& picture) {
   constexpr int kRays = 32;
   constexpr float kLevels = 3;
   constexpr float kPi = 3.14159265f;
@@ -102,24 +83,5 @@ std::optional<TTurning> TurningOf(const QImage& picture) {
     }
     if (!clear && high[3] > 0) clear = std::max(0.0f, float(r) - 2.5f);
   }
-  return TTurning{*centre, clear.value_or(float(picture.width()))};
-}
-
-QMatrix4x4 Unturned(const QMatrix4x4& toView) {
-  const QVector3D a = toView.mapVector(QVector3D(1, 0, 0));
-  const QVector3D b = toView.mapVector(QVector3D(0, 0, 1));
-  const QVector3D normal = QVector3D::crossProduct(a, b).normalized();
-  QVector3D wanted = QVector3D(1, 0, 0) - normal * normal.x();
-  if (wanted.lengthSquared() < 0.01f) wanted = QVector3D(0, 0, 1) - normal * normal.z();
-  // wanted = alpha a + beta b, and a turn by phi about the element's Y axis takes its X axis to
-  // cos(phi) a - sin(phi) b.
-  const float aa = QVector3D::dotProduct(a, a), ab = QVector3D::dotProduct(a, b);
-  const float bb = QVector3D::dotProduct(b, b);
-  const float ar = QVector3D::dotProduct(a, wanted), br = QVector3D::dotProduct(b, wanted);
-  const float det = aa * bb - ab * ab;
-  if (det <= 0) return toView;
-  const float alpha = (ar * bb - br * ab) / det, beta = (br * aa - ar * ab) / det;
-  QMatrix4x4 unturned = toView;
-  unturned.rotate(std::atan2(-beta, alpha) * 180 / 3.14159265f, 0, 1, 0);
-  return unturned;
+  return TRotationalSymmetry{*centre, clear.value_or(float(picture.width()))};
 }

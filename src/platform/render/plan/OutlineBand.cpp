@@ -18,8 +18,7 @@ float Cross(QVector2D o, QVector2D a, QVector2D b) {
 // Counter-clockwise (y up), without repeated or collinear points.
 std::vector<TPoint> ConvexHull(std::vector<TPoint> points) {
   std::sort(points.begin(), points.end(), [](const TPoint& a, const TPoint& b) {
-    return a.Window.x() != b.Window.x() ? a.Window.x() < b.Window.x()
-                                        : a.Window.y() < b.Window.y();
+    return a.Window.x() != b.Window.x() ? a.Window.x() < b.Window.x() : a.Window.y() < b.Window.y();
   });
   if (points.size() < 3) return {};
   std::vector<TPoint> hull(2 * points.size());
@@ -45,8 +44,7 @@ QVector3D EdgeLine(QVector2D a, QVector2D b) {
 
 }  // namespace
 
-TOutlineBand OutlineBand(const TMeshData& mesh, const QMatrix4x4& meshToClip,
-                         QSize targetSize) {
+TOutlineBand OutlineBand(const TMeshData& mesh, const QMatrix4x4& meshToClip, QSize targetSize) {
   std::vector<TPoint> projected;
   projected.reserve(mesh.Vertices.size());
   for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {

@@ -35,5 +35,4 @@ constexpr float kBandHalfWidth = 0.75f;
 // which is what the mesh's front faces cover. Each triangle belongs to one outline edge
 // and names that edge with the neighbours that come within reach of its pixels; no two
 // triangles overlap. Empty when a vertex lies behind the eye or the outline has no area.
-TOutlineBand OutlineBand(const TMeshData& mesh, const QMatrix4x4& meshToClip,
-                         QSize targetSize);
+TOutlineBand OutlineBand(const TMeshData& mesh, const QMatrix4x4& meshToClip, QSize targetSize);

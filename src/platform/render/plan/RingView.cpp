@@ -31,7 +31,7 @@ TRingView RingViewOf(const QMatrix4x4& ringToScene, float opacity, const TShape3
   view.RingToWindow = QMatrix3x3(ringToWindow);
   bool invertible = false;
   const QMatrix4x4 inverse = toWindow.inverted(&invertible);
-  view.Seen = invertible;
+  view.ShowsArea = invertible;
   // Seen exactly edge-on the plane covers no pixel: a zero matrix finds no ring anywhere.
   float values[9] = {};
   if (invertible) {
@@ -41,14 +41,4 @@ TRingView RingViewOf(const QMatrix4x4& ringToScene, float opacity, const TShape3
   }
   view.WindowToRing = QMatrix3x3(values);
   return view;
-}
-
-void SetRingUniforms(QOpenGLShaderProgram& program, const TRingView& view, int ringUnit) {
-  program.setUniformValue("uRing", ringUnit);
-  program.setUniformValue("uWindowToRing", view.WindowToRing);
-  program.setUniformValue("uRingToScene", view.RingToScene);
-  program.setUniformValue("uRingOpacity", view.Opacity);
-  program.setUniformValue("uEye", view.Eye);
-  program.setUniformValue("uGlobe", view.Globe);
-  program.setUniformValue("uHidden", view.Hidden);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMatrix4x4>
-#include <QOpenGLShaderProgram>
 #include <QSize>
 #include <QVector4D>
 
@@ -13,9 +12,10 @@ class TShape3D;
 struct TRingView {
   QMatrix3x3 WindowToRing;
   // Its inverse: (x, z, 1) of the ring's plane to (X, Y, W), the window point (X / W, Y / W)
-  // with y up; Seen false where the plane is seen exactly edge-on (WindowToRing then zero).
+  // with y up.
   QMatrix3x3 RingToWindow;
-  bool Seen = false;
+  // False where the plane is seen exactly edge-on: it covers no pixel (WindowToRing zero).
+  bool ShowsArea = false;
   QMatrix4x4 RingToScene;
   float Opacity = 1;
   QVector3D Eye;
@@ -30,7 +30,3 @@ struct TRingView {
 // of targetSize device pixels, seen from eye (scene frame).
 TRingView RingViewOf(const QMatrix4x4& ringToScene, float opacity, const TShape3D& globe,
                      const QMatrix4x4& sceneToClip, QVector3D eye, QSize targetSize);
-
-// Sets the ring's uniforms of kRingSamplesSource in program, the ring's picture being
-// bound to texture unit ringUnit.
-void SetRingUniforms(QOpenGLShaderProgram& program, const TRingView& view, int ringUnit);

@@ -1,7 +1,8 @@
 #include "render/resources/RingProfile.h"
 
 #include <cmath>
-#include <vector>
+
+#include "render/picture/PictureSampler.h"
 
 namespace {
 
@@ -19,17 +20,17 @@ std::unique_ptr<QOpenGLTexture> FloatRow(const std::vector<float>& rgba) {
 
 }  // namespace
 
-std::unique_ptr<TRingProfile> MakeRingProfile(const QImage& picture, const TTurning& turning) {
+TRingProfileRows RingProfileRows(const QImage& picture, const TRotationalSymmetry& symmetry) {
   constexpr int kRays = 32;
   constexpr float kPi = 3.14159265f;
   if (picture.isNull() || picture.format() != QImage::Format_ARGB32_Premultiplied) return {};
   // Out to the disc's rim seen from a centre off the picture's middle, and a little more.
   const int distances = picture.width() / 2 +
-                        int(std::ceil(std::hypot(turning.Centre.x() - picture.width() / 2.0,
-                                                 turning.Centre.y() - picture.height() / 2.0))) +
+                        int(std::ceil(std::hypot(symmetry.Centre.x() - picture.width() / 2.0,
+                                                 symmetry.Centre.y() - picture.height() / 2.0))) +
                         4;
   std::vector<float> colors(std::size_t(distances) * 4), sums(std::size_t(distances + 1) * 4);
-  const float cx = float(turning.Centre.x()), cy = float(turning.Centre.y());
+  const float cx = float(symmetry.Centre.x()), cy = float(symmetry.Centre.y());
   for (int i = 0; i < distances; ++i) {
     const float r = float(i) + 0.5f;
     float mean[4] = {};
@@ -45,9 +46,16 @@ std::unique_ptr<TRingProfile> MakeRingProfile(const QImage& picture, const TTurn
       sums[std::size_t(i + 1) * 4 + c] = sums[std::size_t(i) * 4 + c] + mean[c] / kRays;
     }
   }
+  return {std::move(colors), std::move(sums)};
+}
+
+std::unique_ptr<TRingProfile> MakeRingProfile(const QImage& picture,
+                                              const TRotationalSymmetry& symmetry) {
+  const TRingProfileRows rows = RingProfileRows(picture, symmetry);
+  if (rows.Colors.empty()) return {};
   auto profile = std::make_unique<TRingProfile>();
-  profile->Colors = FloatRow(colors);
-  profile->Sums = FloatRow(sums);
-  profile->Centre = turning.Centre;
+  profile->Colors = FloatRow(rows.Colors);
+  profile->Sums = FloatRow(rows.Sums);
+  profile->Centre = symmetry.Centre;
   return profile;
 }

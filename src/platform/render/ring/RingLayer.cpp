@@ -3,15 +3,12 @@
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QVector2D>
-#include <QVector3D>
-#include <QtDebug>
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <iterator>
-#include <vector>
 
+#include "render/plan/ShapeArea.h"
+#include "render/resources/ProgramBuild.h"
 #include "render/ring/RingShaders.h"
+#include "render/ring/RingUniforms.h"
+#include "render/target/NonClearBox.h"
 
 namespace {
 
@@ -31,58 +28,16 @@ void CopyArea(GLuint texture, QRect area) {
   gl->glDeleteFramebuffers(1, &framebuffer);
 }
 
-QVector3D Times(const QMatrix3x3& m, const QVector3D& v) {
-  return {m(0, 0) * v.x() + m(0, 1) * v.y() + m(0, 2) * v.z(),
-          m(1, 0) * v.x() + m(1, 1) * v.y() + m(1, 2) * v.z(),
-          m(2, 0) * v.x() + m(2, 1) * v.y() + m(2, 2) * v.z()};
-}
+constexpr GLenum kParts[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
 
 }  // namespace
 
-// A layer holds this key's view when it covers the key's area and its pixels show the
-// same points of the ring where it lies: its middle and points of its rim, found in the
-// window as the other key showed them and as this one shows them, lie within half a pixel
-// of each other, which the layer's colours, found a pixel at a time, do not tell apart.
-// (Points beyond the rim show nothing, and far out there a rounding of the view moves them
-// more than anything visible moves.)
-bool TRingLayer::TKey::SameAs(const TKey& other) const {
-  if (Opacity != other.Opacity || Picture != other.Picture || !other.Area.contains(Area) ||
-      TargetSize != other.TargetSize || Texels != other.Texels || Under != other.Under ||
-      (Globe - other.Globe).length() > 1e-4f * Globe.w()) {
-    return false;
-  }
-  // Seen exactly edge-on the ring shows in no pixel: the same only if it still does not.
-  if (!Seen || !other.Seen) return !Seen && !other.Seen;
-  constexpr int kRimPoints = 16;
-  constexpr float kPi = 3.14159265f;
-  for (int k = 0; k <= kRimPoints; ++k) {
-    const float angle = 2 * kPi * float(k) / kRimPoints;
-    const QVector3D ring(
-        k == kRimPoints ? QVector2D(0, 0) : 0.5f * QVector2D(std::cos(angle), std::sin(angle)), 1);
-    const QVector3D a = Times(other.RingToWindow, ring), b = Times(RingToWindow, ring);
-    if ((a.z() > 0) != (b.z() > 0)) return false;
-    if (a.z() <= 0) continue;  // behind the eye: in no pixel
-    const QVector2D moved = a.toVector2D() / a.z() - b.toVector2D() / b.z();
-    if (moved.length() > 0.5f) return false;
-  }
-  return true;
-}
-
-bool TRingLayer::TKey::SameRing(const TKey& other) const {
-  return Opacity == other.Opacity && Picture == other.Picture && TargetSize == other.TargetSize &&
-         Texels == other.Texels && Under == other.Under;
-}
-
 bool TRingLayer::Build() {
   const auto build = [](QOpenGLShaderProgram& program, const char* defines) {
-    const bool built =
-        program.addShaderFromSourceCode(QOpenGLShader::Vertex, kRingVertexShader) &&
-        program.addShaderFromSourceCode(
-            QOpenGLShader::Fragment,
-            QByteArray(kFragmentVersion) + defines + kRingSamplesSource + kRingLayerFragmentMain) &&
-        program.link();
-    if (!built) qWarning("3D view: the ring's shaders failed: %s", qPrintable(program.log()));
-    return built;
+    return BuildProgram(program, kRingVertexShader,
+                        QByteArray(kFragmentVersion) + defines + kLayerFetchSource +
+                            kRingSamplesSource + kRingLayerFragmentMain,
+                        "the ring's shaders");
   };
   return build(FLayerProgram, "") && build(FQuickProgram, "#define FOUR_TAPS\n");
 }
@@ -99,7 +54,7 @@ void TRingLayer::BindParts(QOpenGLShaderProgram& program, int underUnit, int bef
   SetOrigin(program);
 }
 
-void TRingLayer::LayUnder(QRect box) const {
+void TRingLayer::CopyUnderPart(QRect box) const {
   if (!FLayer) return;
   const QRect copied = box.intersected(FKey.Area);
   if (copied.isEmpty()) return;
@@ -122,40 +77,11 @@ void TRingLayer::LayUnder(QRect box) const {
 QRect TRingLayer::BeforeArea() {
   if (!FLayer) return {};
   if (FMadeNow) return FKey.Area;
-  if (!FBeforeBox) FBeforeBox = BeforeBox().translated(FKey.Area.topLeft());
-  return *FBeforeBox;
-}
-
-// Read a band of rows at a time, into one small buffer.
-QRect TRingLayer::BeforeBox() const {
-  constexpr int kBandTexels = 64 << 10;
-  const QSize size = FLayer->size();
-  const int bandRows = std::max(1, kBandTexels / size.width());
-  std::vector<std::uint32_t> band(std::size_t(bandRows) * std::size_t(size.width()));
-  QOpenGLExtraFunctions* gl = GL();
-  GLint read = 0;
-  gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
-  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, FLayer->handle());
-  gl->glReadBuffer(GL_COLOR_ATTACHMENT1);
-  gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  const auto clear = [](std::uint32_t texel) { return texel == 0; };
-  QRect box;
-  for (int first = 0; first < size.height(); first += bandRows) {
-    const int rows = std::min(bandRows, size.height() - first);
-    gl->glReadPixels(0, first, size.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
-    for (int y = 0; y < rows; ++y) {
-      const auto row = band.begin() + std::ptrdiff_t(y) * size.width();
-      const auto end = row + size.width();
-      const auto left = std::find_if_not(row, end, clear);
-      if (left == end) continue;
-      const auto right =
-          std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(left), clear)
-              .base();
-      box |= QRect(int(left - row), first + y, int(right - left), 1);
-    }
+  if (!FBeforeBox) {
+    FBeforeBox = NonClearBox(FLayer->handle(), GL_COLOR_ATTACHMENT1, FLayer->size())
+                     .translated(FKey.Area.topLeft());
   }
-  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
-  return box;
+  return *FBeforeBox;
 }
 
 void TRingLayer::SetOrigin(QOpenGLShaderProgram& program) const {
@@ -163,36 +89,67 @@ void TRingLayer::SetOrigin(QOpenGLShaderProgram& program) const {
   GL()->glUniform2iv(program.uniformLocation("uLayerOrigin"), 1, origin);
 }
 
-void TRingLayer::SetDrawUniforms(QOpenGLShaderProgram& program, const QMatrix4x4& meshToClip,
-                                 QSize targetSize) const {
+bool TRingLayer::MakeFramebuffer() {
+  if (FLayer && FLayer->size() == FKey.Area.size()) return true;
+  QOpenGLFramebufferObjectFormat format;
+  format.setInternalTextureFormat(GL_RGBA8);
+  FLayer = std::make_unique<QOpenGLFramebufferObject>(FKey.Area.size(), format);
+  FLayer->addColorAttachment(FKey.Area.size(), GL_RGBA8);
+  if (FLayer->isValid()) return true;
+  FLayer.reset();
+  FFailed = true;
+  return false;
+}
+
+// The first part starts as what lies under the ring, the second clear.
+void TRingLayer::FillUnder() const {
+  QOpenGLExtraFunctions* gl = GL();
+  const GLfloat clear[4] = {0, 0, 0, 0};
+  if (FKey.Background) {
+    gl->glDrawBuffers(1, kParts);
+    CopyArea(FKey.Background, FKey.Area);
+    gl->glDrawBuffers(2, kParts);
+  } else {
+    gl->glDrawBuffers(2, kParts);
+    gl->glClearBufferfv(GL_COLOR, 0, clear);
+  }
+  gl->glClearBufferfv(GL_COLOR, 1, clear);
+}
+
+QOpenGLShaderProgram& TRingLayer::BindProgram(const TRingPlan& ring, const QMatrix4x4& meshToClip,
+                                              int ringUnit, const TRingProfile* profile,
+                                              int profileUnit) {
+  QOpenGLShaderProgram& program = FQuick ? FQuickProgram : FLayerProgram;
+  program.bind();
+  SetRingUniforms(program, ring.View, ringUnit);
+  program.setUniformValue("uProfiled", profile != nullptr);
+  if (profile && !FQuick) {
+    profile->Colors->bind(uint(profileUnit));
+    profile->Sums->bind(uint(profileUnit + 1));
+    GL()->glActiveTexture(GL_TEXTURE0);
+    program.setUniformValue("uProfileColors", profileUnit);
+    program.setUniformValue("uProfileSums", profileUnit + 1);
+    program.setUniformValue("uTurningCentre", QVector2D(profile->Centre));
+  }
+  SetOrigin(program);
   program.setUniformValue("uMeshToClip", meshToClip);
-  program.setUniformValue("uTargetSize", QVector2D(targetSize.width(), targetSize.height()));
+  const QSize target = FKey.TargetSize;
+  program.setUniformValue("uTargetSize", QVector2D(target.width(), target.height()));
+  program.setUniformValue("uRimInside", ring.RimInsideSquared);
+  program.setUniformValue("uRimPush", kRingRimPush);
+  return program;
 }
 
-bool TRingLayer::Keeps(const TRingView& view, const void* picture, int texels, QSize targetSize,
-                       QRect area, GLuint under, TRingDetail detail) const {
-  return FLayer &&
-         TKey{view.RingToWindow, view.Seen, view.Opacity, picture, area,
-              targetSize,        texels,    view.Globe,   under}
-             .SameAs(FKey) &&
-         (!FQuick || detail == TRingDetail::Moving);
-}
-
-void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
-                        const TRingIndices& mesh, const void* picture, int texels, QSize targetSize,
-                        QRect area, GLuint under, int ringUnit, const TRingProfile* profile,
-                        int profileUnit, TRingDetail detail) {
+void TRingLayer::Update(const TRingPlan& ring, const QMatrix4x4& meshToClip, TMeshBuffers& mesh,
+                        int ringUnit, const TRingProfile* profile, int profileUnit) {
   FMadeNow = false;
-  if (Keeps(view, picture, texels, targetSize, area, under, detail)) return;
+  if (ring.Work == TLayerWork::Keep) return;
   FMadeNow = true;
   FBeforeBox.reset();
-  const TKey key{view.RingToWindow, view.Seen, view.Opacity, picture, area,
-                 targetSize,        texels,    view.Globe,   under};
-  const bool moved = FLayer && key.SameRing(FKey) && !key.SameAs(FKey);
-  FQuick = detail != TRingDetail::Whole && moved;
-  ++FGeneration;
-  FKey = key;
-  if (area.isEmpty()) {
+  FQuick = ring.Work == TLayerWork::MakeQuick;
+  ++FLayersMade;
+  FKey = ring.Key;
+  if (FKey.Area.isEmpty()) {
     FLayer.reset();
     return;
   }
@@ -202,57 +159,24 @@ void TRingLayer::Update(const TRingView& view, const QMatrix4x4& meshToClip,
   gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
   gl->glGetIntegerv(GL_VIEWPORT, viewport);
   const bool scissored = gl->glIsEnabled(GL_SCISSOR_TEST);
-  if (!FLayer || FLayer->size() != area.size()) {
-    QOpenGLFramebufferObjectFormat format;
-    format.setInternalTextureFormat(GL_RGBA8);
-    FLayer = std::make_unique<QOpenGLFramebufferObject>(area.size(), format);
-    FLayer->addColorAttachment(area.size(), GL_RGBA8);
-    if (!FLayer->isValid()) {
-      FLayer.reset();
-      FFailed = true;
-      return;
-    }
-  }
+  if (!MakeFramebuffer()) return;
   FLayer->bind();
-  const GLenum parts[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
   gl->glDisable(GL_SCISSOR_TEST);
-  // The first part starts as what lies under the ring, the second clear.
-  const GLfloat clear[4] = {0, 0, 0, 0};
-  if (under) {
-    gl->glDrawBuffers(1, parts);
-    CopyArea(under, area);
-    gl->glDrawBuffers(2, parts);
-  } else {
-    gl->glDrawBuffers(2, parts);
-    gl->glClearBufferfv(GL_COLOR, 0, clear);
-  }
-  gl->glClearBufferfv(GL_COLOR, 1, clear);
+  FillUnder();
   // The whole target's window coordinates, moved so that the layer's first texel is the
   // area's first pixel.
-  gl->glViewport(-area.x(), -area.y(), targetSize.width(), targetSize.height());
+  const QRect& area = FKey.Area;
+  gl->glViewport(-area.x(), -area.y(), FKey.TargetSize.width(), FKey.TargetSize.height());
   gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl->glEnablei(GL_BLEND, 0);
   gl->glDisablei(GL_BLEND, 1);
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);
-  QOpenGLShaderProgram& program = FQuick ? FQuickProgram : FLayerProgram;
-  program.bind();
-  SetRingUniforms(program, view, ringUnit);
-  program.setUniformValue("uProfiled", profile != nullptr);
-  if (profile && !FQuick) {
-    profile->Colors->bind(uint(profileUnit));
-    profile->Sums->bind(uint(profileUnit + 1));
-    gl->glActiveTexture(GL_TEXTURE0);
-    program.setUniformValue("uProfileColors", profileUnit);
-    program.setUniformValue("uProfileSums", profileUnit + 1);
-    program.setUniformValue("uTurningCentre", QVector2D(profile->Centre));
-  }
-  SetOrigin(program);
-  SetDrawUniforms(program, meshToClip, targetSize);
-  mesh.Mesh->Draw(mesh.First, mesh.Count);
+  QOpenGLShaderProgram& program = BindProgram(ring, meshToClip, ringUnit, profile, profileUnit);
+  mesh.Draw(ring.Indices.First, ring.Indices.Count);
   program.release();
   gl->glDisable(GL_BLEND);
-  gl->glDrawBuffers(1, parts);
+  gl->glDrawBuffers(1, kParts);
   gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));
   gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
   gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);

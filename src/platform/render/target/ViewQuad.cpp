@@ -3,13 +3,41 @@
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 
-#include "render/ring/RingShaders.h"
+#include "render/resources/ProgramBuild.h"
+
+namespace {
+
+// One texture over the whole viewport from a single triangle without attributes; v can
+// be flipped for pictures stored top row first.
+constexpr const char* kViewQuadVertexShader = R"(#version 330 core
+uniform bool uFlipV;
+
+out vec2 vTexCoord;
+
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+  vTexCoord = uFlipV ? vec2(corner.x, 1.0 - corner.y) : corner;
+}
+)";
+
+constexpr const char* kViewQuadFragmentShader = R"(#version 330 core
+in vec2 vTexCoord;
+
+uniform sampler2D uTexture;  // premultiplied
+
+out vec4 fragColor;
+
+void main() {
+  fragColor = texture(uTexture, vTexCoord);
+}
+)";
+
+}  // namespace
 
 TViewQuad::TViewQuad() {
-  FValid = FProgram.addShaderFromSourceCode(QOpenGLShader::Vertex, kViewQuadVertexShader) &&
-           FProgram.addShaderFromSourceCode(QOpenGLShader::Fragment, kViewQuadFragmentShader) &&
-           FProgram.link();
-  if (!FValid) qWarning("3D view: the picture shaders failed: %s", qPrintable(FProgram.log()));
+  FValid =
+      BuildProgram(FProgram, kViewQuadVertexShader, kViewQuadFragmentShader, "the picture shaders");
   // The core profile draws nothing without a vertex array, even one without attributes.
   FVertexArray.create();
 }
