@@ -9,7 +9,7 @@
 #include "scene/Light.h"
 #include "scene/Shape3D.h"
 
-// How the renderer walks a scene, shared by its drawing and by what it tells of a frame.
+// How the renderer walks a scene, shared by a frame's plan and by the upload of its pictures.
 
 // The first enabled light met depth-first below root.
 inline const TLight* FindLight(const TFmxObject& root) {

@@ -22,7 +22,6 @@ class TMeshBuffers {
   // firstIndex on.
   void Draw() { Draw(0, FIndexCount); }
   void Draw(int firstIndex, int indexCount);
-  int IndexCount() const { return FIndexCount; }
 
  private:
   TWinding FWinding;

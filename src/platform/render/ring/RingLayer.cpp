@@ -129,7 +129,7 @@ QOpenGLShaderProgram& TRingLayer::BindProgram(const TRingPlan& ring, const QMatr
     GL()->glActiveTexture(GL_TEXTURE0);
     program.setUniformValue("uProfileColors", profileUnit);
     program.setUniformValue("uProfileSums", profileUnit + 1);
-    program.setUniformValue("uTurningCentre", QVector2D(profile->Centre));
+    program.setUniformValue("uSymmetryCentre", QVector2D(profile->Centre));
   }
   SetOrigin(program);
   program.setUniformValue("uMeshToClip", meshToClip);

@@ -31,8 +31,8 @@ uniform float uRingOpacity;
 uniform vec3 uEye;                // scene frame
 uniform vec4 uGlobe;              // centre and radius, scene frame
 uniform vec3 uHidden;             // window pixels the globe covers: centre (y up), radius
-uniform bool uProfiled;           // the picture looks the same turned about uTurningCentre
-uniform vec2 uTurningCentre;      // in texels, y down
+uniform bool uProfiled;           // the picture looks the same turned about uSymmetryCentre
+uniform vec2 uSymmetryCentre;      // in texels, y down
 uniform sampler2D uProfileColors; // both faces' colour a texel of distance apart
 uniform sampler2D uProfileSums;   // their running sums
 
@@ -61,9 +61,9 @@ bool PixelHidden(vec2 corner) {
   return distance(corner + 0.5, uHidden.xy) < uHidden.z;
 }
 
-// How far the ring's point m lies from the picture's centre of turning, in texels.
-float TurningDistance(vec2 m, float texels) {
-  return length(vec2(0.5 + m.x, 0.5 - m.y) * texels - uTurningCentre);
+// How far the ring's point m lies from the picture's centre of symmetry, in texels.
+float SymmetryDistance(vec2 m, float texels) {
+  return length(vec2(0.5 + m.x, 0.5 - m.y) * texels - uSymmetryCentre);
 }
 
 vec4 ProfileSum(float distance) {
@@ -87,10 +87,10 @@ bool ProfileMean(vec2 corner, bool longX, int across, float texels, out vec4 mea
     if (a.z <= 0.0 || b.z <= 0.0 || c.z <= 0.0) return false;
     vec2 ma = a.xy / a.z, mb = b.xy / b.z;
     if (dot(ma, ma) > 0.25 || dot(mb, mb) > 0.25) return false;
-    float ra = TurningDistance(ma, texels), rb = TurningDistance(mb, texels);
+    float ra = SymmetryDistance(ma, texels), rb = SymmetryDistance(mb, texels);
     float near = min(ra, rb), far = max(ra, rb);
     if (far - near < 1.0) {
-      float middle = TurningDistance(c.xy / c.z, texels);
+      float middle = SymmetryDistance(c.xy / c.z, texels);
       float size = float(textureSize(uProfileColors, 0).x);
       mean += texture(uProfileColors, vec2(middle / size, 0.5));
     } else {
