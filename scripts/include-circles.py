@@ -4,8 +4,8 @@
 A unit is a header and its source (the same path without the extension); a room is a
 folder of a layer (src/platform/ui, src/platform/render). For each layer asked, prints the
 rooms with the rooms each one uses, then every circle of units, every circle of rooms and
-every room that uses one added after it in the layer's CMakeLists.txt, and exits 1 when
-there is any.
+every room that uses one added after it in the layer's CMakeLists.txt, and every include of
+OpenGL in a room whose CMakeLists.txt says it is "free of GL"; exits 1 when there is any.
 Usage: include-circles.py [SOURCE_ROOT [LAYER ...]]  (default: the src/platform beside this
 script, the layers ui and render)
 """
@@ -14,6 +14,7 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+OPENGL = re.compile(r"^\s*#\s*include\s+[<\"](QOpenGL|qopengl|GL/|QtOpenGL)")
 ROOM_ORDER = re.compile(r"^foreach\(room ([^)]*)\)", re.MULTILINE)
 
 
@@ -88,6 +89,22 @@ def room_order(platform, layer):
     return found.group(1).split() if found else []
 
 
+def gl_includes(platform, layer, units):
+    """The includes of OpenGL in the rooms that say they are free of it."""
+    found = []
+    for unit, paths in sorted(units.items()):
+        cmake = os.path.join(platform, layer, room_of(unit), "CMakeLists.txt")
+        if not os.path.exists(cmake):
+            continue
+        with open(cmake, encoding="utf-8") as list_file:
+            if "free of GL" not in list_file.readline():
+                continue
+        for path in paths:
+            with open(os.path.join(platform, path), encoding="utf-8") as source:
+                found += [f"{path}: {line.strip()}" for line in source if OPENGL.match(line)]
+    return found
+
+
 def check_layer(platform, layer):
     """Prints the layer's rooms and faults; returns the count of faults."""
     units = units_of(platform, layer)
@@ -108,6 +125,9 @@ def check_layer(platform, layer):
                 for target in sorted(graph_of[member]):
                     if target in circle:
                         print(f"    {member} -> {target}")
+    for include in gl_includes(platform, layer, units):
+        found += 1
+        print(f"OpenGL in a room free of GL: {include}")
     order = room_order(platform, layer)
     for room in sorted(rooms):
         if room not in order:

@@ -27,9 +27,9 @@ void TViewRenderer::SetBackground(const TPictureHandle& picture) {
   FWholeStale = true;
 }
 
-// After the scene's own pictures (see PlanFrame, DrawWhole): a background still being
-// decoded is waited for last, once everything else of the frame is ready. Its decoded copy
-// is kept until a stretch needs the whole picture as a texture.
+// On the read-back path after the scene's own pictures (see PlanFrame): a background still
+// being decoded is waited for last, once everything else of the frame is ready. Its decoded
+// copy is kept until a stretch needs the whole picture as a texture.
 void TViewRenderer::TakeNewBackground() {
   if (!FBackgroundNew) return;
   FBackgroundNew = false;

@@ -14,9 +14,10 @@
 #include "scene/MaterialSource.h"
 #include "scene/PictureHandle.h"
 
-// A 3D view's frames: the scene drawn into a multisampled off-screen target cleared to
-// the view's colour, laid with premultiplied source-over on the background picture,
-// which is stretched over the whole frame (not tiled, aspect not kept). On the read-back
+// A 3D view's frames: the scene as a multisampled off-screen target cleared to the view's
+// colour gives it (which the read-back path's one-sample frames match, see TEdgeSmoothing),
+// laid with premultiplied source-over on the background picture, which is stretched over
+// the whole frame (not tiled, aspect not kept). On the read-back
 // path (see TFramePath) the result is read back into the view's picture, and a frame draws
 // again only the pixels of the shapes drawn otherwise than in the frame before, where they
 // lay and where they lie: a spinning globe costs its own pixels, not the window's, nor its
@@ -33,8 +34,8 @@ class TViewRenderer {
   // nothing is drawn then.
   bool IsValid() const { return !FFailed && FScene.IsValid() && FQuad.IsValid(); }
 
-  // The picture drawn behind the scene, taken by the next frame once the scene's own
-  // textures are uploaded; an empty or unreadable picture draws none. The next frame is
+  // The picture drawn behind the scene, taken by the next frame (on the read-back path once
+  // the scene's own textures are uploaded); an empty or unreadable picture draws none. The next frame is
   // drawn whole.
   void SetBackground(const TPictureHandle& picture);
 
