@@ -1,23 +1,29 @@
 #!/usr/bin/env python3
-"""Lists the circles among the includes of the platform's user-interface layer.
+"""Lists the circles among the includes of the platform's layers that are kept in rooms.
 
 A unit is a header and its source (the same path without the extension); a room is a
-folder of src/platform/ui. Prints the rooms with the rooms each one uses, then every
-circle of units, every circle of rooms and every room that uses one added after it in
-src/platform/ui/CMakeLists.txt, and exits 1 when there is any.
-Usage: include-circles.py [SOURCE_ROOT]  (default: the src/platform beside this script)
+folder of a layer (src/platform/ui, src/platform/render). For each layer asked, prints the
+rooms with the rooms each one uses, then every circle of units, every circle of rooms and
+every room that uses one added after it in the layer's CMakeLists.txt, and every include of
+OpenGL in a room whose CMakeLists.txt says it is "free of GL"; exits 1 when there is any.
+Usage: include-circles.py [SOURCE_ROOT [LAYER ...]]  (default: the src/platform beside this
+script, the layers ui and render)
 """
 import os
 import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+OPENGL = re.compile(r"^\s*#\s*include\s+[<\"](QOpenGL|qopengl|GL/|QtOpenGL)")
 ROOM_ORDER = re.compile(r"^foreach\(room ([^)]*)\)", re.MULTILINE)
 
 
-def units_of(platform):
+LAYERS = ("ui", "render")
+
+
+def units_of(platform, layer):
     units = {}
-    for folder, _, files in os.walk(os.path.join(platform, "ui")):
+    for folder, _, files in os.walk(os.path.join(platform, layer)):
         for name in files:
             if name.endswith((".h", ".cpp")):
                 path = os.path.relpath(os.path.join(folder, name), platform)
@@ -73,9 +79,9 @@ def room_of(unit):
     return unit.split("/")[1]
 
 
-def room_order(platform):
+def room_order(platform, layer):
     """The rooms in the order the layer's CMake list adds them; empty when it names none."""
-    path = os.path.join(platform, "ui", "CMakeLists.txt")
+    path = os.path.join(platform, layer, "CMakeLists.txt")
     if not os.path.exists(path):
         return []
     with open(path, encoding="utf-8") as cmake:
@@ -83,16 +89,31 @@ def room_order(platform):
     return found.group(1).split() if found else []
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    platform = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "src", "platform")
-    units = units_of(platform)
+def gl_includes(platform, layer, units):
+    """The includes of OpenGL in the rooms that say they are free of it."""
+    found = []
+    for unit, paths in sorted(units.items()):
+        cmake = os.path.join(platform, layer, room_of(unit), "CMakeLists.txt")
+        if not os.path.exists(cmake):
+            continue
+        with open(cmake, encoding="utf-8") as list_file:
+            if "free of GL" not in list_file.readline():
+                continue
+        for path in paths:
+            with open(os.path.join(platform, path), encoding="utf-8") as source:
+                found += [f"{path}: {line.strip()}" for line in source if OPENGL.match(line)]
+    return found
+
+
+def check_layer(platform, layer):
+    """Prints the layer's rooms and faults; returns the count of faults."""
+    units = units_of(platform, layer)
     graph = include_graph(platform, units)
     rooms = {}
     for unit, targets in graph.items():
         uses = rooms.setdefault(room_of(unit), set())
         uses.update(room_of(t) for t in targets if room_of(t) != room_of(unit))
-    print(f"{len(units)} units in {len(rooms)} rooms")
+    print(f"{layer}: {len(units)} units in {len(rooms)} rooms")
     for room in sorted(rooms, key=lambda r: (len(rooms[r]), r)):
         print(f"  {room}: uses {', '.join(sorted(rooms[room])) or 'no other room'}")
     found = 0
@@ -104,12 +125,27 @@ def main():
                 for target in sorted(graph_of[member]):
                     if target in circle:
                         print(f"    {member} -> {target}")
-    order = room_order(platform)
+    for include in gl_includes(platform, layer, units):
+        found += 1
+        print(f"OpenGL in a room free of GL: {include}")
+    order = room_order(platform, layer)
+    for room in sorted(rooms):
+        if room not in order:
+            found += 1
+            print(f"room {room} is not added in {layer}/CMakeLists.txt")
     for room in order:
         for used in sorted(rooms.get(room, ())):
             if used not in order or order.index(used) > order.index(room):
                 found += 1
                 print(f"room {room} uses {used}, which is not added before it")
+    return found
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    platform = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "src", "platform")
+    layers = sys.argv[2:] or LAYERS
+    found = sum(check_layer(platform, layer) for layer in layers)
     print("no circle" if not found else f"{found} faults")
     return 1 if found else 0
 

@@ -27,9 +27,9 @@
 
 #include "BenchScene.h"
 #include "TableRow.h"
-#include "render/OffscreenTarget.h"
-#include "render/SceneRenderer.h"
-#include "render/ViewRenderer.h"
+#include "render/target/OffscreenTarget.h"
+#include "render/frame/SceneRenderer.h"
+#include "render/frame/ViewRenderer.h"
 #include "ui/view/Viewport3D.h"
 
 namespace {

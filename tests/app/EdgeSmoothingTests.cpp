@@ -137,6 +137,42 @@ QRgb PixelAt(const QImage& frame, QPointF point) {
   return frame.pixel(p);
 }
 
+// The picture with a bright spoke painted from its middle to the right: it no longer looks
+// the same turned, so a ring showing it is neither laid turned nor profiled.
+QImage WithSpoke(QImage picture) {
+  picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  const QPointF middle(picture.width() / 2.0, picture.height() / 2.0);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = picture.width() / 2; x < picture.width(); ++x) {
+      const QPointF off = QPointF(x + 0.5, y + 0.5) - middle;
+      if (std::abs(off.y()) < 0.04 * off.x() && std::hypot(off.x(), off.y()) < middle.x()) {
+        picture.setPixel(x, y, qRgba(250, 250, 240, 255));
+      }
+    }
+  }
+  return picture;
+}
+
+// What a row changes of the ring, put back as it was when the row ends.
+class TRingChange {
+ public:
+  TRingChange(float opacity, bool spoke)
+      : FRing(*Form2->Disk1), FPicture(FRing.MaterialSource()->Texture()) {
+    FRing.SetOpacity(opacity);
+    if (spoke) FRing.MaterialSource()->SetTexture(WithSpoke(FPicture.Picture()));
+  }
+  ~TRingChange() {
+    FRing.SetOpacity(1);
+    FRing.MaterialSource()->SetTexture(FPicture);
+  }
+  TRingChange(const TRingChange&) = delete;
+  TRingChange& operator=(const TRingChange&) = delete;
+
+ private:
+  TDisk& FRing;
+  TPictureHandle FPicture;
+};
+
 }  // namespace
 
 // The globe's outline smoothed by a band, and a ring drawn with one sample a pixel, give
@@ -158,6 +194,8 @@ class EdgeSmoothingTests : public QObject {
     QTest::addColumn<float>("tiltX");
     QTest::addColumn<float>("tiltZ");
     QTest::addColumn<bool>("ringInSight");
+    QTest::addColumn<float>("ringOpacity");
+    QTest::addColumn<bool>("spoke");
     // The ringed bodies as they are shown, and orbited until the ring is seen nearly
     // edge-on, where the picture of the ring is squeezed many texels to a pixel.
     const struct {
@@ -173,9 +211,17 @@ class EdgeSmoothingTests : public QObject {
         // From distance 7 the camera lies inside Uranus's ring, which is then out of sight.
         const bool ringInSight = v.Index == 5 || (v.Index == 6 && distance > 7);
         QTest::addRow("%s at %g", v.Name, distance)
-            << v.Index << distance << v.TiltX << v.TiltZ << ringInSight;
+            << v.Index << distance << v.TiltX << v.TiltZ << ringInSight << 1.0f << false;
       }
     }
+    // The ring's layer made otherwise: of a ring less than opaque, whose taps are not
+    // profiled, and of a picture that does not look the same turned, laid as it is.
+    QTest::addRow("Saturn, its ring half clear, at 15")
+        << 5 << 15.0 << -5.0f << 0.0f << true << 0.5f << false;
+    QTest::addRow("Saturn, a ring not the same turned, at 15")
+        << 5 << 15.0 << -5.0f << 0.0f << true << 1.0f << true;
+    QTest::addRow("Saturn, a ring not the same turned, nearly edge-on, at 15")
+        << 5 << 15.0 << -0.5f << 0.0f << true << 1.0f << true;
   }
   void bandGivesTheFourSamplePicture() {
     QFETCH(int, body);
@@ -183,8 +229,11 @@ class EdgeSmoothingTests : public QObject {
     QFETCH(float, tiltX);
     QFETCH(float, tiltZ);
     QFETCH(bool, ringInSight);
+    QFETCH(float, ringOpacity);
+    QFETCH(bool, spoke);
     TViewport3D& view = *Form2->Viewport3D1;
     SelectBody(body);
+    const TRingChange ringChange(ringOpacity, spoke);
     TDummy& rig = *Form2->Dummy1;
     rig.RotationAngle.SetX(0), rig.RotationAngle.SetZ(0);
     rig.RotationAngle.SetX(tiltX), rig.RotationAngle.SetZ(tiltZ);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "TestRegistry.h"
-#include "render/OutlineBand.h"
+#include "render/plan/OutlineBand.h"
 #include "scene/Sphere.h"
 
 namespace {

@@ -14,8 +14,8 @@
 
 #include "RenderFixture.h"
 #include "TestRegistry.h"
-#include "render/TextureUpload.h"
-#include "render/ViewQuad.h"
+#include "render/resources/TextureUpload.h"
+#include "render/target/ViewQuad.h"
 #include "ui/picture/PictureDecoder.h"
 
 namespace {

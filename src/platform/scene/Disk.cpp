@@ -16,6 +16,7 @@ void AddTriangle(TMeshData& mesh, int a, int b, int c) {
 // Ring i of face one: its vertices at radius fraction (i + 1) / cap and the triangles
 // that join it to the ring inside it (to the centre for i = 0).
 void AddDiskRing(TMeshData& mesh, int axes, int cap, int i) {
+  Q_ASSERT(mesh.Indices.size() == std::size_t(DiskRingFirstIndex(axes, i)));
   const int w = axes + 1, centre = w * cap;
   const float f = float(i + 1) / float(cap);
   float theta = 0;
@@ -52,7 +53,7 @@ TMeshData BuildDiskMesh(int axes, int cap) {
   const int n = (axes + 1) * cap + 1;
   TMeshData mesh;
   mesh.Vertices.resize(std::size_t(2 * n));
-  mesh.Indices.reserve(std::size_t(2 * (6 * axes * (cap - 1) + 3 * axes)));
+  mesh.Indices.reserve(std::size_t(2 * DiskRingFirstIndex(axes, cap)));
   for (int i = 0; i < cap; ++i) AddDiskRing(mesh, axes, cap, i);
   mesh.Vertices[n - 1] = {{0, 0, 0}, {0, -1, 0}, {0.5f, 0.5f}};
   AddSecondFace(mesh, n);

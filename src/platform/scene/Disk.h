@@ -23,3 +23,9 @@ class TDisk : public TShape3D {
 // by N with each triangle reversed. A point (x, 0, z) has texture coordinate
 // (0.5 + x, 0.5 - z).
 TMeshData BuildDiskMesh(int axes, int cap);
+
+// Where ring i's triangles begin among face one's indices (0 <= i <= C; i = C gives the
+// face's count): the middle ring's 3 A indices come first, then 6 A for each other.
+constexpr int DiskRingFirstIndex(int axes, int ring) {
+  return ring == 0 ? 0 : 3 * axes + 6 * axes * (ring - 1);
+}

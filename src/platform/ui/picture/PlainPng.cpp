@@ -98,30 +98,13 @@ bool UnfilterRows(quint8* data, const THeader& header, int first, int end, const
   return true;
 }
 
-// Where the picture is cut into as many stretches as threads: rows filtered with none or
-// sub need no row above, so a stretch can begin at one. Only for pictures no taller than
-// their rows' bytes, where a stretch's first row lies over the filtered bytes of just one
-// row of the stretch before. The stretches' first rows, then the picture's height.
-std::vector<int> StretchStarts(const quint8* data, const THeader& header, int threads) {
-  const std::size_t rowBytes = std::size_t(header.Width) * std::size_t(header.Channels);
-  std::vector<int> starts{0};
-  const bool cut = threads > 1 && std::size_t(header.Height) <= rowBytes;
-  for (int part = 1; cut && part < threads; ++part) {
-    int y = std::max(starts.back() + 1, int(qint64(header.Height) * part / threads));
-    while (y < header.Height && data[std::size_t(y) * (rowBytes + 1)] > 1) ++y;
-    if (y >= header.Height) break;
-    starts.push_back(y);
-  }
-  starts.push_back(header.Height);
-  return starts;
-}
-
 // The rows unfiltered in place, in stretches side by side on as many threads. A stretch's
 // first row is written over the last filtered row of the stretch before, which is kept
 // aside first.
 bool UnfilterInPlace(quint8* data, const THeader& header, int threads) {
   const std::size_t lineBytes = std::size_t(header.Width) * std::size_t(header.Channels) + 1;
-  const std::vector<int> starts = StretchStarts(data, header, threads);
+  const std::vector<int> starts = StretchStarts(
+      data, header.Height, std::size_t(header.Width) * std::size_t(header.Channels), threads);
   const std::size_t stretches = starts.size() - 1;
   std::vector<std::vector<quint8>> kept(stretches);
   for (std::size_t s = 0; s + 1 < stretches; ++s) {

@@ -1,5 +1,6 @@
 #include "ui/picture/PngFilters.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -101,4 +102,17 @@ bool Unfilter(quint8 filter, const quint8* in, const quint8* above, quint8* out,
 #endif
   UnfilterBytes(filter, in, above, out, bytes, std::size_t(bpp));
   return true;
+}
+
+std::vector<int> StretchStarts(const quint8* data, int height, std::size_t rowBytes, int threads) {
+  std::vector<int> starts{0};
+  const bool cut = threads > 1 && std::size_t(height) <= rowBytes;
+  for (int part = 1; cut && part < threads; ++part) {
+    int y = std::max(starts.back() + 1, int(qint64(height) * part / threads));
+    while (y < height && data[std::size_t(y) * (rowBytes + 1)] > 1) ++y;
+    if (y >= height) break;
+    starts.push_back(y);
+  }
+  starts.push_back(height);
+  return starts;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "render/ViewRenderer.h"
+#include "render/frame/ViewRenderer.h"
 #include "ui/picture/PictureDecoder.h"
 
 TUploadAhead::TUploadAhead(TUploadTarget& target) : FTarget(target) {

@@ -4,7 +4,7 @@
 #include <QOpenGLContext>
 #include <QWidget>
 
-#include "render/ViewRenderer.h"
+#include "render/frame/ViewRenderer.h"
 #include "ui/kernel/StartupTrace.h"
 #include "ui/view/DriverKnown.h"
 #include "ui/view/OpenGLDriver.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "render/ViewRenderer.h"
+#include "render/frame/ViewRenderer.h"
 #include "scene/Camera.h"
 #include "ui/input/PointerInput.h"
 #include "ui/kernel/StartupTrace.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "render/EdgeSmoothing.h"
+#include "render/plan/EdgeSmoothing.h"
 #include "scene/MaterialSource.h"
 #include "scene/PictureHandle.h"
 #include "scene/Scene3D.h"

@@ -1,0 +1,184 @@
+#include "render/ring/RingLayer.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QVector2D>
+
+#include "render/plan/ShapeArea.h"
+#include "render/resources/ProgramBuild.h"
+#include "render/ring/RingShaders.h"
+#include "render/ring/RingUniforms.h"
+#include "render/target/NonClearBox.h"
+
+namespace {
+
+QOpenGLExtraFunctions* GL() { return QOpenGLContext::currentContext()->extraFunctions(); }
+
+// Copies area of a texture of the target's size into the bound draw framebuffer's first
+// buffer, from its origin on.
+void CopyArea(GLuint texture, QRect area) {
+  QOpenGLExtraFunctions* gl = GL();
+  GLuint framebuffer = 0;
+  gl->glGenFramebuffers(1, &framebuffer);
+  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  gl->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  gl->glBlitFramebuffer(area.left(), area.top(), area.right() + 1, area.bottom() + 1, 0, 0,
+                        area.width(), area.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  gl->glDeleteFramebuffers(1, &framebuffer);
+}
+
+constexpr GLenum kParts[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+
+}  // namespace
+
+bool TRingLayer::Build() {
+  const auto build = [](QOpenGLShaderProgram& program, const char* defines) {
+    return BuildProgram(program, kRingVertexShader,
+                        QByteArray(kFragmentVersion) + defines + kLayerFetchSource +
+                            kRingSamplesSource + kRingLayerFragmentMain,
+                        "the ring's shaders");
+  };
+  return build(FLayerProgram, "") && build(FQuickProgram, "#define FOUR_TAPS\n");
+}
+
+void TRingLayer::BindParts(QOpenGLShaderProgram& program, int underUnit, int beforeUnit) const {
+  QOpenGLExtraFunctions* gl = GL();
+  for (const auto& [part, unit] : {std::pair{0, underUnit}, std::pair{1, beforeUnit}}) {
+    gl->glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+    gl->glBindTexture(GL_TEXTURE_2D, FLayer ? FLayer->textures()[part] : 0);
+  }
+  gl->glActiveTexture(GL_TEXTURE0);
+  program.setUniformValue("uRingUnder", underUnit);
+  program.setUniformValue("uRingBefore", beforeUnit);
+  SetOrigin(program);
+}
+
+void TRingLayer::CopyUnderPart(QRect box) const {
+  if (!FLayer) return;
+  const QRect copied = box.intersected(FKey.Area);
+  if (copied.isEmpty()) return;
+  QOpenGLExtraFunctions* gl = GL();
+  GLint read = 0;
+  gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  // A blit is cut to the scissor box too; uncut, the driver can copy it as memory.
+  const bool scissored = gl->glIsEnabled(GL_SCISSOR_TEST);
+  gl->glDisable(GL_SCISSOR_TEST);
+  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, FLayer->handle());
+  gl->glReadBuffer(GL_COLOR_ATTACHMENT0);
+  const QRect from = copied.translated(-FKey.Area.topLeft());
+  gl->glBlitFramebuffer(from.left(), from.top(), from.right() + 1, from.bottom() + 1, copied.left(),
+                        copied.top(), copied.right() + 1, copied.bottom() + 1, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
+  if (scissored) gl->glEnable(GL_SCISSOR_TEST);
+}
+
+QRect TRingLayer::BeforeArea() {
+  if (!FLayer) return {};
+  if (FMadeNow) return FKey.Area;
+  if (!FBeforeBox) {
+    FBeforeBox = NonClearBox(FLayer->handle(), GL_COLOR_ATTACHMENT1, FLayer->size())
+                     .translated(FKey.Area.topLeft());
+  }
+  return *FBeforeBox;
+}
+
+void TRingLayer::SetOrigin(QOpenGLShaderProgram& program) const {
+  const GLint origin[2] = {FKey.Area.x(), FKey.Area.y()};
+  GL()->glUniform2iv(program.uniformLocation("uLayerOrigin"), 1, origin);
+}
+
+bool TRingLayer::MakeFramebuffer() {
+  if (FLayer && FLayer->size() == FKey.Area.size()) return true;
+  QOpenGLFramebufferObjectFormat format;
+  format.setInternalTextureFormat(GL_RGBA8);
+  FLayer = std::make_unique<QOpenGLFramebufferObject>(FKey.Area.size(), format);
+  FLayer->addColorAttachment(FKey.Area.size(), GL_RGBA8);
+  if (FLayer->isValid()) return true;
+  FLayer.reset();
+  FFailed = true;
+  return false;
+}
+
+// The first part starts as what lies under the ring, the second clear.
+void TRingLayer::FillUnder() const {
+  QOpenGLExtraFunctions* gl = GL();
+  const GLfloat clear[4] = {0, 0, 0, 0};
+  if (FKey.Background) {
+    gl->glDrawBuffers(1, kParts);
+    CopyArea(FKey.Background, FKey.Area);
+    gl->glDrawBuffers(2, kParts);
+  } else {
+    gl->glDrawBuffers(2, kParts);
+    gl->glClearBufferfv(GL_COLOR, 0, clear);
+  }
+  gl->glClearBufferfv(GL_COLOR, 1, clear);
+}
+
+QOpenGLShaderProgram& TRingLayer::BindProgram(const TRingPlan& ring, const QMatrix4x4& meshToClip,
+                                              int ringUnit, const TRingProfile* profile,
+                                              int profileUnit) {
+  QOpenGLShaderProgram& program = FQuick ? FQuickProgram : FLayerProgram;
+  program.bind();
+  SetRingUniforms(program, ring.View, ringUnit);
+  program.setUniformValue("uProfiled", profile != nullptr);
+  if (profile && !FQuick) {
+    profile->Colors->bind(uint(profileUnit));
+    profile->Sums->bind(uint(profileUnit + 1));
+    GL()->glActiveTexture(GL_TEXTURE0);
+    program.setUniformValue("uProfileColors", profileUnit);
+    program.setUniformValue("uProfileSums", profileUnit + 1);
+    program.setUniformValue("uSymmetryCentre", QVector2D(profile->Centre));
+  }
+  SetOrigin(program);
+  program.setUniformValue("uMeshToClip", meshToClip);
+  const QSize target = FKey.TargetSize;
+  program.setUniformValue("uTargetSize", QVector2D(target.width(), target.height()));
+  program.setUniformValue("uRimInside", ring.RimInsideSquared);
+  program.setUniformValue("uRimPush", kRingRimPush);
+  return program;
+}
+
+void TRingLayer::Update(const TRingPlan& ring, const QMatrix4x4& meshToClip, TMeshBuffers& mesh,
+                        int ringUnit, const TRingProfile* profile, int profileUnit) {
+  FMadeNow = false;
+  if (ring.Work == TLayerWork::Keep) return;
+  FMadeNow = true;
+  FBeforeBox.reset();
+  FQuick = ring.Work == TLayerWork::MakeQuick;
+  ++FLayersMade;
+  FKey = ring.Key;
+  if (FKey.Area.isEmpty()) {
+    FLayer.reset();
+    return;
+  }
+  QOpenGLExtraFunctions* gl = GL();
+  GLint drawn = 0, read = 0, viewport[4] = {};
+  gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+  gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  gl->glGetIntegerv(GL_VIEWPORT, viewport);
+  const bool scissored = gl->glIsEnabled(GL_SCISSOR_TEST);
+  if (!MakeFramebuffer()) return;
+  FLayer->bind();
+  gl->glDisable(GL_SCISSOR_TEST);
+  FillUnder();
+  // The whole target's window coordinates, moved so that the layer's first texel is the
+  // area's first pixel.
+  const QRect& area = FKey.Area;
+  gl->glViewport(-area.x(), -area.y(), FKey.TargetSize.width(), FKey.TargetSize.height());
+  gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl->glEnablei(GL_BLEND, 0);
+  gl->glDisablei(GL_BLEND, 1);
+  gl->glDisable(GL_CULL_FACE);
+  gl->glDisable(GL_DEPTH_TEST);
+  QOpenGLShaderProgram& program = BindProgram(ring, meshToClip, ringUnit, profile, profileUnit);
+  mesh.Draw(ring.Indices.First, ring.Indices.Count);
+  program.release();
+  gl->glDisable(GL_BLEND);
+  gl->glDrawBuffers(1, kParts);
+  gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));
+  gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
+  gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  if (scissored) gl->glEnable(GL_SCISSOR_TEST);
+}
