@@ -2,15 +2,16 @@
 # Measures Heliora 3D against floors measured in the same run and prints one table:
 # launch to first frame (viewer against the floor program), clicks on the body buttons
 # and the view in motion (a drag and wheel notches) as the user meets them, sent with
-# XTest and seen as the window's damage from outside the process, on all the machine's
-# cores and on two (the whole headless session held to cores 0 and 1), frame cost, the
+# XTest and seen as the window's damage from outside the process, frame cost, the
 # spinning view's processor time per frame (against the floor program spinning), idle
 # cost, what the spin costs while nobody sees the window on each desktop and peak
-# memory. Installs what is missing, builds an optimised tree of its own (build-bench/, or
-# HELIORA_BENCH_DIR) and runs every benchmark on a private headless display (Xvfb,
-# openbox unless another desktop is named, Mesa's software OpenGL). Each benchmark's full
-# output goes to build-bench/bench-logs/. The figures are wall-clock times on a shared
-# machine: compare the ratios, not the milliseconds.
+# memory; the launch, the clicks, the motion and the spin also on two cores (the whole
+# headless session held to cores 0 and 1). Installs what is missing, builds an optimised
+# tree of its own (build-bench/, or HELIORA_BENCH_DIR) and runs every benchmark on a
+# private headless display (Xvfb, openbox unless another desktop is named, Mesa's
+# software OpenGL). Each benchmark's full output goes to build-bench/bench-logs/. The
+# figures are wall-clock times on a shared machine: compare the ratios, not the
+# milliseconds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${HELIORA_BENCH_DIR:-$root/build-bench}"
@@ -37,13 +38,13 @@ run() {
 }
 
 # The same with the whole headless session (Xvfb, window manager, benchmark, viewer) held
-# to two cores, as a two-core machine runs it.
+# to two cores, as a two-core machine runs it; rows that do not say so are marked.
 run_on_two_cores() {
   local name=$1
   shift
   echo "bench: $name"
   taskset -c 0,1 bash "$root/scripts/headless.sh" "$@" >"$logs/$name.log" 2>&1
-  grep '^| ' "$logs/$name.log" >>"$logs/rows.txt" || true
+  grep '^| ' "$logs/$name.log" | sed '/cores/!s/^| /| 2 cores: /' >>"$logs/rows.txt" || true
 }
 
 start=$SECONDS
@@ -53,8 +54,10 @@ floor_kib=$(sed -n 's/^floor-peak-rss-kib //p' "$logs/launch.log")
 run clicks "$build/bench/input/input_bench" clicks
 run motion "$build/bench/input/input_bench" motion 3
 if (($(nproc) > 2)); then
+  run_on_two_cores launch-2-cores "$build/bench/launch/launch_bench" 7
   run_on_two_cores clicks-2-cores "$build/bench/input/input_bench" clicks
   run_on_two_cores motion-2-cores "$build/bench/input/input_bench" motion 3
+  run_on_two_cores spin-2-cores "$build/bench/spin/spin_bench" 3
 fi
 run frame "$build/bench/render/render_bench" --benchmark_filter=Frames
 run spin "$build/bench/spin/spin_bench" 3
