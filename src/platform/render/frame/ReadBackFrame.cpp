@@ -2,6 +2,7 @@
 // OpenGLWidgetFrame.cpp.
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QRegion>
 
 #include "render/frame/ViewRenderer.h"
 
@@ -69,6 +70,19 @@ void TViewRenderer::DrawArea(const TFramePlan& plan, TAlphaColor color, QRect ar
   ReleaseFourSamples();
 }
 
+// Where the ring's layer lies, its part under the globe (see TSceneRenderer::Draw) holds the
+// background already: the background is copied into the rest of area alone.
+void TViewRenderer::CopyBackground(const TFramePlan& plan, QRect area) {
+  QRegion copied(area);
+  if (plan.Ring) copied -= plan.Ring->Key.Area;
+  GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FStretched->handle());
+  for (const QRect& r : copied) {
+    GL()->glBlitFramebuffer(r.left(), r.top(), r.right() + 1, r.bottom() + 1, r.left(), r.top(),
+                            r.right() + 1, r.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FSingleTarget.Handle());
+}
+
 // Leaves the framebuffer that holds the area bound; false when a framebuffer object could not
 // be made.
 bool TViewRenderer::ComposeArea(const TFramePlan& plan, TAlphaColor color, QRect area) {
@@ -88,12 +102,7 @@ bool TViewRenderer::ComposeArea(const TFramePlan& plan, TAlphaColor color, QRect
       return false;
     }
     const QRect& r = framebufferArea;
-    if (background) {
-      GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FStretched->handle());
-      GL()->glBlitFramebuffer(r.left(), r.top(), r.right() + 1, r.bottom() + 1, r.left(), r.top(),
-                              r.right() + 1, r.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      GL()->glBindFramebuffer(GL_READ_FRAMEBUFFER, FSingleTarget.Handle());
-    }
+    if (background) CopyBackground(plan, r);
     GL()->glScissor(r.x(), r.y(), r.width(), r.height());
     GL()->glEnable(GL_SCISSOR_TEST);
     GLbitfield clear = background ? 0 : GL_COLOR_BUFFER_BIT;

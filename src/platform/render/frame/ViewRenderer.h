@@ -94,6 +94,9 @@ class TViewRenderer {
   // Draws area (top row 0) of the planned frame and reads it into frame.
   void DrawArea(const TFramePlan& plan, TAlphaColor color, QRect area, QImage& frame);
   bool ComposeArea(const TFramePlan& plan, TAlphaColor color, QRect area);
+  // Copies the background into area (window pixels, bottom row 0) of the bound one-sample
+  // target.
+  void CopyBackground(const TFramePlan& plan, QRect area);
 
   TSceneRenderer FScene;
   TViewQuad FQuad;
