@@ -1,5 +1,6 @@
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 #include "RenderFixture.h"
 #include "TestRegistry.h"
@@ -39,6 +40,29 @@ int StrayPixels(const QImage& moving, const QImage& reference) {
   return stray;
 }
 
+// 512 x 512, looking the same turned about its middle, as a ring system's picture does:
+// clear inside a quarter of its width and beyond its rim, between them bands of colour and
+// cover that change every few texels, opaque and translucent.
+QImage BandedRingPicture() {
+  constexpr int kSize = 512;
+  QImage picture(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < kSize; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < kSize; ++x) {
+      const float r = std::hypot(float(x) + 0.5f - kSize / 2, float(y) + 0.5f - kSize / 2);
+      if (r < kSize / 4 || r > kSize / 2 - 2) {
+        line[x] = 0;
+        continue;
+      }
+      const int band = int(r / 6);
+      const int alpha = band % 3 == 0 ? 255 : band % 3 == 1 ? 128 : 40;
+      const int level = 80 + (band * 37) % 170;
+      line[x] = qRgba(level * alpha / 255, (255 - level) * alpha / 255, 96 * alpha / 255, alpha);
+    }
+  }
+  return picture;
+}
+
 }  // namespace
 
 // While the view moves, a ring's layer made anew takes four taps a pixel; once the view has
@@ -61,15 +85,20 @@ void TRingMotionTests::movedRingIsDrawnWholeOnceAtRest_data() {
   QTest::addColumn<float>("tiltX");
   QTest::addColumn<float>("turnY");
   QTest::addColumn<float>("cameraZ");
-  QTest::newRow("rig turned") << -25.0f << 30.0f << -15.0f;
-  QTest::newRow("nearly edge-on") << -3.0f << 10.0f << -15.0f;
-  QTest::newRow("camera nearer") << -20.0f << 0.0f << -11.0f;
+  // A ring's picture that looks the same turned, with bands a few texels wide, whose taps
+  // in motion must follow the picture, not a smoother account of it.
+  QTest::addColumn<bool>("turned");
+  QTest::newRow("rig turned") << -25.0f << 30.0f << -15.0f << false;
+  QTest::newRow("nearly edge-on") << -3.0f << 10.0f << -15.0f << false;
+  QTest::newRow("camera nearer") << -20.0f << 0.0f << -11.0f << false;
+  QTest::newRow("banded ring, rig turned") << -25.0f << 30.0f << -15.0f << true;
 }
 
 void TRingMotionTests::movedRingIsDrawnWholeOnceAtRest() {
   QFETCH(float, tiltX);
   QFETCH(float, turnY);
   QFETCH(float, cameraZ);
+  QFETCH(bool, turned);
   TViewport3D& view = F->View();
   if (view.FrameDelivery() != TViewport3D::TFrameDelivery::ReadBack) {
     QFAIL("the view does not read its frames back on a software rasteriser");
@@ -77,7 +106,7 @@ void TRingMotionTests::movedRingIsDrawnWholeOnceAtRest() {
   // Opaque, as the window shows it, and under the ring's layer.
   view.SetBackground(UniformPicture(0xFF204060));
   F->Scene().Globe->SetTexture(GradientPicture());
-  F->Scene().Ring->SetTexture(GradientPicture());
+  F->Scene().Ring->SetTexture(turned ? BandedRingPicture() : GradientPicture());
   F->Scene().Dummy->RotationAngle.SetX(-10);
   F->Scene().Disk->SetVisible(true);
   view.GrabFrame();
