@@ -14,6 +14,19 @@
 
 namespace {
 
+// Windows come and go while the tree is walked (a viewer that ends, a menu that closes): a
+// request about one that is gone fails and is skipped, instead of Xlib's default of ending
+// the process.
+XErrorHandler XlibDefault = nullptr;
+
+int SkipGoneWindow(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable ||
+      error->error_code == BadMatch) {
+    return 0;
+  }
+  return XlibDefault(display, error);
+}
+
 std::optional<qint64> ProcessOf(Display* display, Window window) {
   const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
   if (pidAtom == None) return std::nullopt;
@@ -55,6 +68,7 @@ TScreenWatch::TScreenWatch() : FDisplay(XOpenDisplay(nullptr)) {
       !XTestQueryExtension(FDisplay, &opcode, &error, &major, &minor)) {
     qFatal("no X display with the DAMAGE and XTEST extensions");
   }
+  XlibDefault = XSetErrorHandler(SkipGoneWindow);
 }
 
 // The damage object goes with the window or the connection.
