@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QVector2D>
 #include <array>
+#include <vector>
 
 #include "render/globe/GlobePasses.h"
 #include "render/plan/ChangedAreas.h"
@@ -77,6 +78,19 @@ class TSceneRenderer {
     return FResources.UploadAheadStep(picture);
   }
   bool IsUploaded(const TPictureHandle& picture) const { return FResources.IsUploaded(picture); }
+  std::vector<TPictureHandle> UploadedPictures(TSceneResources::TPictureKind kind) const {
+    return FResources.UploadedPictures(kind);
+  }
+
+  // Draws a globe with the globe picture in a ring with the ring picture, banded, into the
+  // bound one-sample target of targetSize over background (see Plan), its ring's layer made
+  // once whole and once with four taps a pixel, so that the driver has compiled every state
+  // of the ring's programs before a frame needs them (see RingWarmUp.cpp). What the frames
+  // after it find is left as it was: the ring's detail, the changed areas (never told of
+  // it), the meshes kept, the ring's layer held and its count. Leaves the GL state as a
+  // Draw does, the scissor test on over the target.
+  void WarmUpRing(const TPictureHandle& globe, const TPictureHandle& ring, QSize targetSize,
+                  GLuint background);
 
  private:
   // Brings the ring's layer to what the plan says, and copies its part under the globe over

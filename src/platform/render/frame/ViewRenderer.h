@@ -5,6 +5,7 @@
 #include <QOpenGLTexture>
 #include <QRect>
 #include <memory>
+#include <vector>
 
 #include "render/frame/FramePath.h"
 #include "render/frame/SceneRenderer.h"
@@ -35,8 +36,8 @@ class TViewRenderer {
   bool IsValid() const { return !FFailed && FScene.IsValid() && FQuad.IsValid(); }
 
   // The picture drawn behind the scene, taken by the next frame (on the read-back path once
-  // the scene's own textures are uploaded); an empty or unreadable picture draws none. The next frame is
-  // drawn whole.
+  // the scene's own textures are uploaded); an empty or unreadable picture draws none. The next
+  // frame is drawn whole.
   void SetBackground(const TPictureHandle& picture);
 
   // Brings frame, the view's picture that the caller keeps between frames, up to date:
@@ -66,6 +67,13 @@ class TViewRenderer {
   void SetRingDetail(TRingDetail detail) { FScene.SetRingDetail(detail); }
   bool HoldsQuickRingLayer() const { return FScene.HoldsQuickRingLayer(); }
   int RingLayersMade() const { return FScene.RingLayersMade(); }
+
+  // Draws the next ring picture uploaded whose shaders are not warmed up yet in a small
+  // target of its own, with a globe picture uploaded (see TSceneRenderer::WarmUpRing), so
+  // that the first frame of a ringed globe finds the driver's shaders compiled. False when
+  // none was drawn: none is left, none is uploaded yet, or on the OpenGL path, whose whole
+  // four-sample frames use none of the ring layer's shaders.
+  bool WarmUpNextRing();
 
   // See TSceneRenderer::UploadAheadStep.
   bool UploadAheadStep(const TPictureHandle& picture) { return FScene.UploadAheadStep(picture); }
@@ -120,6 +128,8 @@ class TViewRenderer {
   // a screenshot's scene is resolved alone); made for a four-sample frame, like FTarget.
   std::unique_ptr<QOpenGLFramebufferObject> FComposed;
   TFrameReadback FReadback;
+  // The ring pictures warmed up (by TPictureHandle::Key).
+  std::vector<const void*> FRingsWarmedUp;
   // What the last UpdateFrame drew with.
   TAlphaColor FLastColor = claNull;
   bool FWholeStale = true;

@@ -113,6 +113,18 @@ bool TSceneResources::UploadAheadStep(const TPictureHandle& picture) {
   return false;
 }
 
+std::vector<TPictureHandle> TSceneResources::UploadedPictures(TPictureKind kind) const {
+  std::vector<TPictureHandle> pictures;
+  for (const auto& [key, entry] : FTextures) {
+    if (entry.Picture.IsEmpty() || !entry.Texture || !entry.Uploading.isNull()) continue;
+    const bool turned = entry.Profile != nullptr;
+    if (kind == TPictureKind::Turned ? turned : !turned && entry.Facts.Opaque) {
+      pictures.push_back(entry.Picture);
+    }
+  }
+  return pictures;
+}
+
 void TSceneResources::TTextureEntry::SetSymmetry(const QImage& whole) {
   Facts.Size = whole.size();
   Facts.Symmetry = RotationalSymmetryOf(whole);

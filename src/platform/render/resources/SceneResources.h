@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "render/plan/DrawnShape.h"
 #include "render/resources/MeshBuffers.h"
@@ -24,6 +25,9 @@ class TSceneResources {
   TSceneResources();
 
   TMeshBuffers& MeshOf(const TShape3D& shape);
+  // Lets go of the shape's mesh: the shape is about to be deleted, and another made at its
+  // address must not find it.
+  void ForgetMeshOf(const TShape3D& shape) { FMeshes.erase(&shape); }
   // The facts of the material's picture, its texture uploaded first if need be; null where
   // it has none (see TextureOf).
   const TPictureFacts* FactsOf(const TMaterialSource& material);
@@ -40,6 +44,10 @@ class TSceneResources {
   bool UploadAheadStep(const TPictureHandle& picture);
   // Whether the picture's texture is made and whole.
   bool IsUploaded(const TPictureHandle& picture) const;
+  // The pictures whose textures are made and whole: those that look the same turned about
+  // a point (rings), or the opaque others (globes' maps).
+  enum class TPictureKind { Turned, Opaque };
+  std::vector<TPictureHandle> UploadedPictures(TPictureKind kind) const;
   // Lets go of the textures of pictures that only these resources still refer to: they
   // will not be drawn again.
   void DropUnusedTextures();

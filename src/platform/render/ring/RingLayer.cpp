@@ -182,3 +182,16 @@ void TRingLayer::Update(const TRingPlan& ring, const QMatrix4x4& meshToClip, TMe
   gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   if (scissored) gl->glEnable(GL_SCISSOR_TEST);
 }
+
+TRingLayer::TSetAside TRingLayer::SetAside() {
+  return {std::move(FLayer), FKey, FMadeNow, FQuick, FBeforeBox, FLayersMade};
+}
+
+void TRingLayer::PutBack(TSetAside&& held) {
+  FLayer = std::move(held.Layer);
+  FKey = held.Key;
+  FMadeNow = held.MadeNow;
+  FQuick = held.Quick;
+  FBeforeBox = held.BeforeBox;
+  FLayersMade = held.LayersMade;
+}

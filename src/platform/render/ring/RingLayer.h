@@ -59,6 +59,13 @@ class TRingLayer {
 
   // Lets the layer go, until a ring is drawn again.
   void Release() { FLayer.reset(); }
+
+  // The layer held and how it was made, set aside while other rings are drawn with the
+  // same programs and put back after, so that the frames before and after them find the
+  // layer as if nothing had been drawn between them.
+  struct TSetAside;
+  TSetAside SetAside();
+  void PutBack(TSetAside&& held);
   // A layer's framebuffer object could not be made; the ring is not drawn then.
   bool Failed() const { return FFailed; }
   // Counts the layers made, so that a frame can tell the layer it drew from.
@@ -85,4 +92,13 @@ class TRingLayer {
   bool FQuick = false;
   std::optional<QRect> FBeforeBox;
   int FLayersMade = 0;
+};
+
+struct TRingLayer::TSetAside {
+  std::unique_ptr<QOpenGLFramebufferObject> Layer;
+  TRingLayerKey Key;
+  bool MadeNow = false;
+  bool Quick = false;
+  std::optional<QRect> BeforeBox;
+  int LayersMade = 0;
 };

@@ -46,6 +46,10 @@ void TUploadAhead::Step() {
   if (!renderer || FTarget.FramesDrawn() == 0) return;
   // Those a frame has uploaded already, whole.
   std::erase_if(FWaiting, [renderer](const TPictureHandle& p) { return renderer->IsUploaded(p); });
+  if (FWaiting.empty()) {
+    WarmUpNextRing(*renderer);
+    return;
+  }
   const auto decoded = std::find_if(FWaiting.begin(), FWaiting.end(),
                                     [](const TPictureHandle& p) { return p.IsDecoded(); });
   if (decoded == FWaiting.end()) return;
@@ -54,8 +58,16 @@ void TUploadAhead::Step() {
   ++FSteps;
   FTarget.DoneCurrent();
   if (!more) FWaiting.erase(decoded);
-  if (std::any_of(FWaiting.begin(), FWaiting.end(),
-                  [](const TPictureHandle& p) { return p.IsDecoded(); })) {
+  if (FWaiting.empty() || std::any_of(FWaiting.begin(), FWaiting.end(),
+                                      [](const TPictureHandle& p) { return p.IsDecoded(); })) {
     QueueStep();
   }
+}
+
+// Once every picture ahead is uploaded, a ring picture at a time, each a step of its own.
+void TUploadAhead::WarmUpNextRing(TViewRenderer& renderer) {
+  if (!FTarget.MakeCurrent()) return;
+  const bool warmed = renderer.WarmUpNextRing();
+  FTarget.DoneCurrent();
+  if (warmed) QueueStep();
 }

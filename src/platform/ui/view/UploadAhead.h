@@ -25,7 +25,9 @@ class TUploadTarget {
 // The pictures a 3D view uploads ahead, so that the frame that first shows one does not
 // wait for its upload: a band at a time, each from the event loop as soon as the picture
 // is decoded, so that input and frames come between the bands. Pictures not decoded yet
-// wait for the decoder's notice.
+// wait for the decoder's notice. Once all are uploaded, the rings among them are drawn
+// ahead off the screen, one a step (see TViewRenderer::WarmUpNextRing), so that no first
+// frame of a ring waits for the driver's shaders either.
 class TUploadAhead : public QObject {
   Q_OBJECT
 
@@ -45,6 +47,7 @@ class TUploadAhead : public QObject {
  private:
   void QueueStep();
   void Step();
+  void WarmUpNextRing(TViewRenderer& renderer);
 
   TUploadTarget& FTarget;
   std::vector<TPictureHandle> FWaiting;
