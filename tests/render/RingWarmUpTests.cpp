@@ -76,8 +76,9 @@ class TRingWarmUpTests : public QObject {
       QVERIFY(!view->Update().isEmpty());
       view->Renderer.SetRingDetail(detail);
     }
-    QVERIFY(warmedUp.Renderer.WarmUpNextRing());
-    QVERIFY(!warmedUp.Renderer.WarmUpNextRing());
+    int steps = 0;
+    while (warmedUp.Renderer.WarmUpNextRing()) ++steps;
+    QCOMPARE(steps, TSceneRenderer::kRingWarmUpSteps);
     change(plain.Scene);
     change(warmedUp.Scene);
     QCOMPARE(warmedUp.Update(), plain.Update());

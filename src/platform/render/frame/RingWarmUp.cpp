@@ -1,8 +1,9 @@
 // A software rasteriser compiles a shader anew for each state it is first drawn with (the
 // pictures' formats, the targets', the blending): the first frame of a ringed globe would
-// pay for the programs of the ring's layer, the globe's pass under it and its band. Here
-// a small scene of a globe in a ring, drawn with the pictures uploaded, pays for them
-// ahead, between frames, and leaves nothing behind that a later frame would see.
+// pay for the programs of the ring's layer, the globe's pass under it and its band, each
+// tens of milliseconds. Here a small scene of a globe in a ring, drawn with the pictures
+// uploaded, pays for them ahead, a program a step between frames, and leaves nothing
+// behind that a later frame would see.
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <algorithm>
@@ -115,7 +116,7 @@ class TSavedFrameState {
 }  // namespace
 
 void TSceneRenderer::WarmUpRing(const TPictureHandle& globe, const TPictureHandle& ring,
-                                QSize targetSize, GLuint background) {
+                                QSize targetSize, GLuint background, TRingWarmUpStep step) {
   TWarmUpScene scene;
   scene.Globe->SetTexture(globe);
   scene.Ring->SetTexture(ring);
@@ -124,12 +125,19 @@ void TSceneRenderer::WarmUpRing(const TPictureHandle& globe, const TPictureHandl
   const QRect box(QPoint(0, 0), targetSize);
   GL()->glScissor(0, 0, targetSize.width(), targetSize.height());
   GL()->glEnable(GL_SCISSOR_TEST);
-  // The whole layer, then, the view turned a little, a quick one for a view that moves.
-  for (const TRingDetail step : {TRingDetail::Whole, TRingDetail::Moving}) {
-    FRingDetail = step;
-    scene.Rig->RotationAngle.SetX(scene.Rig->RotationAngle.X() - 10);
-    Draw(Plan(scene.Root, scene.Camera, targetSize, TEdgeSmoothing::Band, background), box);
-  }
+  const auto draw = [&](TRingDetail planned, float rigX, unsigned passes) {
+    FRingDetail = planned;
+    scene.Rig->RotationAngle.SetX(rigX);
+    DrawPasses(Plan(scene.Root, scene.Camera, targetSize, TEdgeSmoothing::Band, background), box,
+               passes);
+  };
+  using enum TRingWarmUpStep;
+  unsigned passes = 0;
+  if (step == GlobeUnderRing) passes = kGlobeUnderRing;
+  if (step == OutlineBand) passes = kOutlineBand;
+  draw(TRingDetail::Whole, -30, passes);
+  // The view turned a little, as a view that moves makes its layer.
+  if (step == QuickLayer) draw(TRingDetail::Moving, -40, 0);
   FRingDetail = detail;
   // A frame that makes a ring's layer anew can differ by a level at the globe's outline from
   // one that keeps it: the next frame must find the layer the frame before left, counted as
@@ -157,8 +165,12 @@ bool TViewRenderer::WarmUpNextRing() {
   QOpenGLFramebufferObjectFormat format;
   format.setInternalTextureFormat(GL_RGBA8);
   const QOpenGLFramebufferObject background(size, format);
-  FRingsWarmedUp.push_back(ring->Key());
+  const auto step = TSceneRenderer::TRingWarmUpStep(FRingWarmUpSteps);
+  if (++FRingWarmUpSteps == TSceneRenderer::kRingWarmUpSteps) {
+    FRingWarmUpSteps = 0;
+    FRingsWarmedUp.push_back(ring->Key());
+  }
   if (!background.isValid() || !target.Bind(size, false)) return true;
-  FScene.WarmUpRing(globes.front(), *ring, size, background.texture());
+  FScene.WarmUpRing(globes.front(), *ring, size, background.texture(), step);
   return true;
 }

@@ -45,6 +45,10 @@ void TSceneRenderer::Draw(const TScene3D& scene, const TCamera* camera, QSize ta
 }
 
 void TSceneRenderer::Draw(const TFramePlan& plan, QRect box) {
+  DrawPasses(plan, box, kGlobeUnderRing | kOutlineBand);
+}
+
+void TSceneRenderer::DrawPasses(const TFramePlan& plan, QRect box, unsigned passes) {
   if (!FValid || !plan.Draws) return;
   const bool banded = plan.Edges == TEdgeSmoothing::Band;
   QOpenGLExtraFunctions* gl = GL();
@@ -65,12 +69,13 @@ void TSceneRenderer::Draw(const TFramePlan& plan, QRect box) {
   const bool ringed = banded && plan.Ring;
   if (ringed) {
     PrepareRing(plan, box);
-    FPasses.DrawGlobeUnderRing(plan, box, FResources, FRingLayer);
+    if (passes & kGlobeUnderRing) FPasses.DrawGlobeUnderRing(plan, box, FResources, FRingLayer);
   } else {
     FRingLayer.Release();
     FPasses.DrawShapes(plan, FResources);
   }
-  if (banded && plan.Globe) FPasses.DrawOutlineBand(plan, FResources, FRingLayer, FSamplePoints);
+  if (banded && plan.Globe && (passes & kOutlineBand))
+    FPasses.DrawOutlineBand(plan, FResources, FRingLayer, FSamplePoints);
   gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);

@@ -82,20 +82,27 @@ class TSceneRenderer {
     return FResources.UploadedPictures(kind);
   }
 
-  // Draws a globe with the globe picture in a ring with the ring picture, banded, into the
-  // bound one-sample target of targetSize over background (see Plan), its ring's layer made
-  // once whole and once with four taps a pixel, so that the driver has compiled every state
-  // of the ring's programs before a frame needs them (see RingWarmUp.cpp). What the frames
-  // after it find is left as it was: the ring's detail, the changed areas (never told of
-  // it), the meshes kept, the ring's layer held and its count. Leaves the GL state as a
-  // Draw does, the scissor test on over the target.
+  // The steps that draw a globe in a ring ahead, each paying for about one of the ring's
+  // programs: its layer made whole, the globe's pass under it, the outline band beside it,
+  // a quick layer.
+  enum class TRingWarmUpStep { Layer, GlobeUnderRing, OutlineBand, QuickLayer };
+  static constexpr int kRingWarmUpSteps = 4;
+  // Draws a step of a globe with the globe picture in a ring with the ring picture, banded,
+  // into the bound one-sample target of targetSize over background (see Plan), so that the
+  // driver has compiled every state of the ring's programs before a frame needs them (see
+  // RingWarmUp.cpp). What the frames after it find is left as it was: the ring's detail,
+  // the changed areas (never told of it), the meshes kept, the ring's layer held and its
+  // count. Leaves the GL state as a Draw does, the scissor test on over the target.
   void WarmUpRing(const TPictureHandle& globe, const TPictureHandle& ring, QSize targetSize,
-                  GLuint background);
+                  GLuint background, TRingWarmUpStep step);
 
  private:
   // Brings the ring's layer to what the plan says, and copies its part under the globe over
   // box.
   void PrepareRing(const TFramePlan& plan, QRect box);
+  // Draw with, of the passes after the ring's layer, those passes names.
+  enum : unsigned { kGlobeUnderRing = 1, kOutlineBand = 2 };
+  void DrawPasses(const TFramePlan& plan, QRect box, unsigned passes);
 
   TSceneResources FResources;
   TGlobePasses FPasses;

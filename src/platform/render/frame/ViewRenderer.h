@@ -68,8 +68,9 @@ class TViewRenderer {
   bool HoldsQuickRingLayer() const { return FScene.HoldsQuickRingLayer(); }
   int RingLayersMade() const { return FScene.RingLayersMade(); }
 
-  // Draws the next ring picture uploaded whose shaders are not warmed up yet in a small
-  // target of its own, with a globe picture uploaded (see TSceneRenderer::WarmUpRing), so
+  // Draws the next step of the next ring picture uploaded whose shaders are not warmed up
+  // yet in a small target of its own, with a globe picture uploaded (see
+  // TSceneRenderer::WarmUpRing), so
   // that the first frame of a ringed globe finds the driver's shaders compiled. False when
   // none was drawn: none is left, none is uploaded yet, or on the OpenGL path, whose whole
   // four-sample frames use none of the ring layer's shaders.
@@ -130,6 +131,8 @@ class TViewRenderer {
   TFrameReadback FReadback;
   // The ring pictures warmed up (by TPictureHandle::Key).
   std::vector<const void*> FRingsWarmedUp;
+  // The steps of the next one drawn so far.
+  int FRingWarmUpSteps = 0;
   // What the last UpdateFrame drew with.
   TAlphaColor FLastColor = claNull;
   bool FWholeStale = true;

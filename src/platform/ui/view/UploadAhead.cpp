@@ -64,7 +64,7 @@ void TUploadAhead::Step() {
   }
 }
 
-// Once every picture ahead is uploaded, a ring picture at a time, each a step of its own.
+// Once every picture ahead is uploaded, a step of a ring picture at a time.
 void TUploadAhead::WarmUpNextRing(TViewRenderer& renderer) {
   if (!FTarget.MakeCurrent()) return;
   const bool warmed = renderer.WarmUpNextRing();

@@ -26,7 +26,7 @@ class TUploadTarget {
 // wait for its upload: a band at a time, each from the event loop as soon as the picture
 // is decoded, so that input and frames come between the bands. Pictures not decoded yet
 // wait for the decoder's notice. Once all are uploaded, the rings among them are drawn
-// ahead off the screen, one a step (see TViewRenderer::WarmUpNextRing), so that no first
+// ahead off the screen, a step at a time (see TViewRenderer::WarmUpNextRing), so that no first
 // frame of a ring waits for the driver's shaders either.
 class TUploadAhead : public QObject {
   Q_OBJECT
