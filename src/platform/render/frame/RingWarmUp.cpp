@@ -131,13 +131,16 @@ void TSceneRenderer::WarmUpRing(const TPictureHandle& globe, const TPictureHandl
     DrawPasses(Plan(scene.Root, scene.Camera, targetSize, TEdgeSmoothing::Band, background), box,
                passes);
   };
+  // Each step draws the passes of the one before it again, as a frame draws them: the
+  // driver builds the blending and the other state a pass finds into its shaders.
   using enum TRingWarmUpStep;
   unsigned passes = 0;
-  if (step == GlobeUnderRing) passes = kGlobeUnderRing;
-  if (step == OutlineBand) passes = kOutlineBand;
+  if (step != Layer) passes |= kGlobeUnderRing;
+  if (step != Layer && step != GlobeUnderRing) passes |= kOutlineBand;
   draw(TRingDetail::Whole, -30, passes);
   // The view turned a little, as a view that moves makes its layer.
   if (step == QuickLayer) draw(TRingDetail::Moving, -40, 0);
+  if (step == PassesOverQuickLayer) draw(TRingDetail::Moving, -40, passes);
   FRingDetail = detail;
   // A frame that makes a ring's layer anew can differ by a level at the globe's outline from
   // one that keeps it: the next frame must find the layer the frame before left, counted as

@@ -83,10 +83,16 @@ class TSceneRenderer {
   }
 
   // The steps that draw a globe in a ring ahead, each paying for about one of the ring's
-  // programs: its layer made whole, the globe's pass under it, the outline band beside it,
-  // a quick layer.
-  enum class TRingWarmUpStep { Layer, GlobeUnderRing, OutlineBand, QuickLayer };
-  static constexpr int kRingWarmUpSteps = 4;
+  // programs: its layer made whole, then also the globe's pass under it, then also the
+  // outline band beside it, then also a quick layer, then also the passes over that.
+  enum class TRingWarmUpStep {
+    Layer,
+    GlobeUnderRing,
+    OutlineBand,
+    QuickLayer,
+    PassesOverQuickLayer
+  };
+  static constexpr int kRingWarmUpSteps = 5;
   // Draws a step of a globe with the globe picture in a ring with the ring picture, banded,
   // into the bound one-sample target of targetSize over background (see Plan), so that the
   // driver has compiled every state of the ring's programs before a frame needs them (see
