@@ -106,7 +106,7 @@ class TSceneRenderer {
   // Brings the ring's layer to what the plan says, and copies its part under the globe over
   // box.
   void PrepareRing(const TFramePlan& plan, QRect box);
-  // Draw with, of the passes after the ring's layer, those passes names.
+  // Draw, with only those of the passes after the ring's layer that passes names.
   enum : unsigned { kGlobeUnderRing = 1, kOutlineBand = 2 };
   void DrawPasses(const TFramePlan& plan, QRect box, unsigned passes);
 

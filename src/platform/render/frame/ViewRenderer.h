@@ -70,10 +70,10 @@ class TViewRenderer {
 
   // Draws the next step of the next ring picture uploaded whose shaders are not warmed up
   // yet in a small target of its own, with a globe picture uploaded (see
-  // TSceneRenderer::WarmUpRing), so
-  // that the first frame of a ringed globe finds the driver's shaders compiled. False when
-  // none was drawn: none is left, none is uploaded yet, or on the OpenGL path, whose whole
-  // four-sample frames use none of the ring layer's shaders.
+  // TSceneRenderer::WarmUpRing), so that the first frame of a ringed globe finds the
+  // driver's shaders compiled. False when none was drawn: none is left, none is uploaded
+  // yet, or on the OpenGL path, whose whole four-sample frames use none of the ring layer's
+  // shaders.
   bool WarmUpNextRing();
 
   // See TSceneRenderer::UploadAheadStep.
