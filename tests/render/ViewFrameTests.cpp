@@ -108,7 +108,9 @@ void TViewFrameTests::requestsMergeIntoOneFrame() {
   F->View().Repaint();
   QCOMPARE(F->View().FramesDrawn(), before);
   QTRY_COMPARE_WITH_TIMEOUT(F->View().FramesDrawn(), before + 1, kPatienceMs);
-  QCOMPARE(SettledFrames(), before + 1);
+  // The ring first drawn takes four taps a pixel, and every tap once the view rests: one
+  // frame more.
+  QCOMPARE(SettledFrames(), before + 2);
 }
 
 // Only what changes the picture asks for a frame; copying a picture into a material

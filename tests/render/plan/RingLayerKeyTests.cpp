@@ -97,7 +97,8 @@ class TRingLayerKeyTests : public QObject {
     other.Picture = kPicture;
     using D = TRingDetail;
     using W = TLayerWork;
-    QTest::newRow("none held") << false << false << same << D::Moving << W::MakeWhole;
+    QTest::newRow("none held, moving") << false << false << same << D::Moving << W::MakeQuick;
+    QTest::newRow("none held, whole asked") << false << false << same << D::Whole << W::MakeWhole;
     QTest::newRow("the same, whole") << true << false << same << D::Whole << W::Keep;
     QTest::newRow("the same, whole, at rest") << true << false << same << D::Resting << W::Keep;
     QTest::newRow("the same, quick, moving") << true << true << same << D::Moving << W::Keep;
@@ -107,7 +108,8 @@ class TRingLayerKeyTests : public QObject {
     QTest::newRow("moved, moving") << true << false << moved << D::Moving << W::MakeQuick;
     QTest::newRow("moved, at rest") << true << true << moved << D::Resting << W::MakeQuick;
     QTest::newRow("moved, whole asked") << true << false << moved << D::Whole << W::MakeWhole;
-    QTest::newRow("another ring, moving") << true << false << other << D::Moving << W::MakeWhole;
+    QTest::newRow("another ring, moving") << true << false << other << D::Moving << W::MakeQuick;
+    QTest::newRow("another ring, whole asked") << true << false << other << D::Whole << W::MakeWhole;
   }
   void layerWork() {
     QFETCH(bool, held);

@@ -41,23 +41,17 @@ bool TRingLayerKey::SameAs(const TRingLayerKey& other) const {
   return true;
 }
 
-bool TRingLayerKey::SameRing(const TRingLayerKey& other) const {
-  return Opacity == other.Opacity && Picture == other.Picture && TargetSize == other.TargetSize &&
-         Texels == other.Texels && Background == other.Background;
-}
-
 TRingLayerKey RingLayerKeyOf(const TRingView& view, const void* picture, int texels,
                              QSize targetSize, QRect area, std::uint32_t background) {
   return {view.RingToWindow, view.ShowsArea, view.Opacity, picture,   area,
           targetSize,        texels,         view.Globe,   background};
 }
 
-// A quick layer serves only while the view moves; a layer made anew is quick only where
-// the same ring was seen otherwise just before and the frame may take less than every tap.
+// A quick layer serves only while the view moves; a frame that may take less than every
+// tap makes its layer quick, unless it rests on a quick layer made for this very view.
 TLayerWork LayerWorkFor(const THeldRingLayer& held, const TRingLayerKey& wanted,
                         TRingDetail detail) {
   const bool same = held.Key && wanted.SameAs(*held.Key);
   if (same && (!held.Quick || detail == TRingDetail::Moving)) return TLayerWork::Keep;
-  const bool moved = held.Key && wanted.SameRing(*held.Key) && !same;
-  return detail != TRingDetail::Whole && moved ? TLayerWork::MakeQuick : TLayerWork::MakeWhole;
+  return detail == TRingDetail::Whole || same ? TLayerWork::MakeWhole : TLayerWork::MakeQuick;
 }

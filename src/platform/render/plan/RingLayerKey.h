@@ -9,10 +9,10 @@
 #include "render/plan/RingView.h"
 
 // How much work a ring's layer made anew may take: Whole, every tap; Moving (frames while
-// the view moves), four taps a pixel for a view of the ring it does not hold; Resting (the
-// frame once the view has stopped), the whole layer for the view a quick one was made for,
-// and four taps a pixel for a view of the ring it does not hold (the view moved again). A
-// ring first drawn, or drawn over other pixels, takes every tap.
+// the view moves or has just changed, a ring first drawn among them), four taps a pixel
+// for a view of the ring it does not hold; Resting (the frame once the view has stopped),
+// the whole layer for the view a quick one was made for, and four taps a pixel for a view
+// of the ring it does not hold (the view changed again).
 enum class TRingDetail { Whole, Moving, Resting };
 
 // What a ring's layer is made for: the ring as a view shows it, over which pixels of which
@@ -39,8 +39,6 @@ struct TRingLayerKey {
   // fit its box changes its shape that little as it turns), and one turned about another
   // point moves that little.
   bool SameAs(const TRingLayerKey& other) const;
-  // The same ring drawn over the same pixels, seen maybe otherwise.
-  bool SameRing(const TRingLayerKey& other) const;
 };
 
 // The key of the layer of the ring as view shows it, with texels the width of its picture
