@@ -3,7 +3,9 @@
 // laid under it, read back into the view's picture, all cut to what the globe and ring
 // cover), against a bare draw of the same two meshes with the same textures over the
 // whole frame: 4 samples, resolved, nothing else (and, for comparison, single-sample);
-// and the frames that a shown view draws in 10 s while nothing changes.
+// frames while the view turns about a ringed globe against the same frames of the globe
+// alone (processor time, all threads'); and the frames that a shown view draws in 10 s
+// while nothing changes.
 //
 // The three draws take turns within each iteration, so that a load on the machine that
 // comes and goes weighs on all of them alike; each ends with glFinish and is timed on
@@ -21,15 +23,16 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "BenchScene.h"
 #include "TableRow.h"
-#include "render/target/OffscreenTarget.h"
 #include "render/frame/SceneRenderer.h"
 #include "render/frame/ViewRenderer.h"
+#include "render/target/OffscreenTarget.h"
 #include "ui/view/Viewport3D.h"
 
 namespace {
@@ -136,6 +139,63 @@ void Frames(benchmark::State& state) {
                 "bare draw " + Milliseconds(b4), Ratio(f, b4), "≤ 1.2×");
 }
 
+// Processor time of the whole process, all its threads, in milliseconds.
+double ProcessorMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Frames while the view turns about the globe, as a drag turns it (half a degree a frame,
+// the ring's layer made quick), with the ring shown and with the globe alone: the median
+// wall-clock time and the mean processor time of a frame.
+void MovingFrames(benchmark::State& state) {
+  TFrameDraws draws(Bench());
+  draws.View.SetBackground(TPictureHandle(BenchBackground()));
+  TBenchScene& scene = Bench().Scene;
+  const auto moved = [&] {
+    scene.Dummy->RotationAngle.SetY(scene.Dummy->RotationAngle.Y() + 0.5f);
+    draws.View.SetRingDetail(TRingDetail::Moving);
+    draws.View.UpdateFrame(Bench().Root, scene.Camera, claNull, kFrameSize, draws.ViewPicture);
+    draws.View.SetRingDetail(TRingDetail::Whole);
+  };
+  std::vector<double> wall[2];
+  double processor[2] = {};
+  for (int ringed = 0; ringed < 2; ++ringed) {
+    scene.Disk->SetVisible(ringed == 1);
+    Timed(moved);  // the first frame of each draws the whole frame
+    Timed(moved);
+  }
+  while (state.KeepRunning()) {
+    for (int ringed = 0; ringed < 2; ++ringed) {
+      scene.Disk->SetVisible(ringed == 1);
+      Timed(moved);  // the frame that shows or hides the ring
+      const double start = ProcessorMs();
+      wall[ringed].push_back(Timed(moved));
+      processor[ringed] += ProcessorMs() - start;
+    }
+  }
+  scene.Dummy->RotationAngle.SetY(0);
+  scene.Disk->SetVisible(true);
+  const double n = double(wall[0].size());
+  const double globe = Median(wall[0]), ring = Median(wall[1]);
+  const double globeCpu = processor[0] / n, ringCpu = processor[1] / n;
+  state.counters["ringed_ms"] = ring;
+  state.counters["globe_ms"] = globe;
+  state.counters["ringed_cpu_ms"] = ringCpu;
+  state.counters["globe_cpu_ms"] = globeCpu;
+  std::printf(
+      "Frames while the view turns, 1920 x 1080: ringed %.1f ms (processor %.1f ms), globe "
+      "alone %.1f ms (processor %.1f ms); ringed / alone %.2f, processor %.2f\n",
+      ring, ringCpu, globe, globeCpu, ring / globe, ringCpu / globeCpu);
+  PrintTableRow(
+      "Frame while the view turns, ringed globe against the globe alone, 1920 × 1080: "
+      "processor time (wall, median)",
+      Milliseconds(ringCpu) + " (" + Milliseconds(ring) + ")",
+      Milliseconds(globeCpu) + " (" + Milliseconds(globe) + ")", Ratio(ringCpu, globeCpu),
+      "≤ 1.5×");
+}
+
 void WaitMs(int ms) {
   QEventLoop loop;
   QTimer timer;
@@ -165,6 +225,7 @@ void StillView(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Frames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kIterations);
+BENCHMARK(MovingFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kIterations);
 BENCHMARK(StillView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) {
