@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <optional>
 
 #include "ProgramWindows.h"
@@ -90,14 +92,18 @@ class WaylandTests : public QObject {
   // on either path of the frames, though it goes on turning.
   void minimisedDrawsNothing() {
     TViewport3D& view = *Form2->Viewport3D1;
-    QTRY_VERIFY(view.FramesDrawn() > 0);
+    // As a user does, it is minimised once the spin is seen turning on the screen: a
+    // compositor may lay a window out anew with the frame after the one that first put it
+    // there (weston raises a full-screen window again then), undoing a minimise asked for
+    // in between.
+    QSignalSpy shown(&view, &TViewport3D::FrameShown);
+    QVERIFY2(SpinUntil([&] { return shown.count() >= 2; }), "the spin never reached the window");
     Form2->showMinimized();
     QWindow& window = *Form2->windowHandle();
     // Qt waits a tenth of a second for the compositor's call for the next frame; a loaded
     // machine may take far longer to get there.
-    const QDeadlineTimer patience(30000);
-    while (window.isExposed() && !patience.hasExpired()) Spin(1);
-    QVERIFY2(!window.isExposed(), "the minimised window is still exposed");
+    QVERIFY2(SpinUntil([&] { return !window.isExposed(); }),
+             "the minimised window is still exposed");
     const int frames = view.FramesDrawn();
     const float angle = Form2->Sphere1->RotationAngle.Y();
     Spin(30);
@@ -112,6 +118,13 @@ class WaylandTests : public QObject {
       FWindows->Time().AdvanceMs(17);
       QTest::qWait(10);
     }
+  }
+
+  // Spins until the condition holds, for as long as a loaded machine may need.
+  bool SpinUntil(const std::function<bool()>& holds) {
+    const QDeadlineTimer patience(30000);
+    while (!holds() && !patience.hasExpired()) Spin(1);
+    return holds();
   }
 };
 
