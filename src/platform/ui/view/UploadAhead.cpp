@@ -8,6 +8,10 @@
 TUploadAhead::TUploadAhead(TUploadTarget& target) : FTarget(target) {
   connect(&TPictureDecoder::Shared(), &TPictureDecoder::PictureDecoded, this,
           &TUploadAhead::QueueStep, Qt::QueuedConnection);
+  constexpr int kCameraCheckMs = 250;
+  FCameraCheck.setSingleShot(true);
+  FCameraCheck.setInterval(kCameraCheckMs);
+  connect(&FCameraCheck, &QTimer::timeout, this, &TUploadAhead::QueueStep);
 }
 
 void TUploadAhead::Add(const TPictureHandle& picture) {
@@ -66,6 +70,10 @@ void TUploadAhead::Step() {
 
 // Once every picture ahead is uploaded, a step of a ring picture at a time.
 void TUploadAhead::WarmUpNextRing(TViewRenderer& renderer) {
+  if (!FTarget.CameraRests()) {
+    FCameraCheck.start();
+    return;
+  }
   if (!FTarget.MakeCurrent()) return;
   const bool warmed = renderer.WarmUpNextRing();
   FTarget.DoneCurrent();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <vector>
 
 #include "scene/PictureHandle.h"
@@ -17,6 +18,9 @@ class TUploadTarget {
   // Makes the renderer's context current; false when that fails this time.
   virtual bool MakeCurrent() = 0;
   virtual void DoneCurrent() = 0;
+  // Whether the view's camera has stayed where it is for a while, as far as the calls so
+  // far have seen it.
+  virtual bool CameraRests() = 0;
 
  protected:
   ~TUploadTarget() = default;
@@ -27,7 +31,9 @@ class TUploadTarget {
 // is decoded, so that input and frames come between the bands. Pictures not decoded yet
 // wait for the decoder's notice. Once all are uploaded, the rings among them are drawn
 // ahead off the screen, a step at a time (see TViewRenderer::WarmUpNextRing), so that no first
-// frame of a ring waits for the driver's shaders either.
+// frame of a ring waits for the driver's shaders either; a step holds the event loop for
+// several frames' time, so the steps wait while the camera moves (the approach at start, a
+// drag, the wheel), which would show the stall.
 class TUploadAhead : public QObject {
   Q_OBJECT
 
@@ -51,6 +57,8 @@ class TUploadAhead : public QObject {
 
   TUploadTarget& FTarget;
   std::vector<TPictureHandle> FWaiting;
+  // Asks again whether the camera rests.
+  QTimer FCameraCheck;
   bool FStepQueued = false;
   bool FDropped = false;
   int FSteps = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QMatrix4x4>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -132,6 +134,7 @@ class TViewport3D : public QWidget, private TUploadTarget {
   bool MakeCurrent() override;
   void DoneCurrent() override;
   TViewRenderer* UploadRenderer() override { return FContext.Renderer(); }
+  bool CameraRests() override;
   QSize DevicePixelSize() const;
   void DrawChildWidgets(QImage& picture);
 
@@ -153,6 +156,9 @@ class TViewport3D : public QWidget, private TUploadTarget {
   // while, the next frame makes it whole.
   QTimer FRingRest;
   bool FRingRests = false;
+  // Where CameraRests last found the camera, and since when it has been there.
+  QMatrix4x4 FCameraAt;
+  QElapsedTimer FCameraStill;
   // Declared last, so destroyed first: the OpenGL context and its renderer go while the
   // view is whole.
   TViewContext FContext{*this};
