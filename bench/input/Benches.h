@@ -6,6 +6,7 @@
 // to measure, alternated.
 int ClickBench(const QStringList& programs);
 int MotionBench(int runs, const QStringList& programs);
+int StartBench(int runs, const QStringList& programs);
 
 // The cores this process (and what it starts) may run on.
 int CoresHeld();

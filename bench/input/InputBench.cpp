@@ -2,6 +2,7 @@
 // the display server (XTest) and frames seen as the server's damage reports of its window.
 // Usage: input_bench clicks [PROGRAM...]
 //        input_bench motion [RUNS, default 3] [PROGRAM...]
+//        input_bench start [RUNS, default 3] [PROGRAM...]
 // with the viewer's traced build by default; several programs are measured alternately,
 // so that two builds can be compared on a shared machine. Run it under a screen
 // (scripts/headless.sh), at display scale 1; hold the whole session to two cores with
@@ -24,12 +25,14 @@ int main(int argc, char** argv) {
   QStringList arguments = app.arguments().mid(1);
   const QString what = arguments.isEmpty() ? QString() : arguments.takeFirst();
   int runs = 3;
-  if (what == "motion" && !arguments.isEmpty() && arguments.first().toInt() > 0) {
+  if ((what == "motion" || what == "start") && !arguments.isEmpty() &&
+      arguments.first().toInt() > 0) {
     runs = arguments.takeFirst().toInt();
   }
   if (arguments.isEmpty()) arguments << QStringLiteral(HELIORA_PROGRAM);
   if (what == "clicks") return ClickBench(arguments);
   if (what == "motion") return MotionBench(runs, arguments);
-  std::fprintf(stderr, "usage: input_bench clicks|motion [runs] [program...]\n");
+  if (what == "start") return StartBench(runs, arguments);
+  std::fprintf(stderr, "usage: input_bench clicks|motion|start [runs] [program...]\n");
   return 2;
 }

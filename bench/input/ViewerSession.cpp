@@ -8,12 +8,10 @@
 namespace {
 
 constexpr int kFirstFrameTimeoutMs = 120000;
-// The camera approach (3 s) and the decoding ahead are over by then.
-constexpr int kSettleMs = 15000;
 
 }  // namespace
 
-TViewerSession::TViewerSession(const QString& program, int body) {
+TViewerSession::TViewerSession(const QString& program, int body, int settleMs) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("HELIORA_TRACE_FIRST_FRAME", "1");
   if (body >= 0) environment.insert("HELIORA_TRACE_BODY", QString::number(body));
@@ -30,7 +28,7 @@ TViewerSession::TViewerSession(const QString& program, int body) {
   }
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < kSettleMs) {
+  while (clock.elapsed() < settleMs) {
     FScreen.Drain(100);
     FProcess.readAllStandardError();
   }

@@ -13,8 +13,10 @@
 class TViewerSession {
  public:
   // Starts program showing body (its index; -1 the body it starts with) and waits for its
-  // first frame, its camera approach and its pictures decoded ahead.
-  explicit TViewerSession(const QString& program, int body = -1);
+  // first frame, then settleMs for its camera approach and its pictures decoded ahead.
+  // The camera approach (3 s) and the decoding ahead are over by then.
+  static constexpr int kSettleMs = 15000;
+  explicit TViewerSession(const QString& program, int body = -1, int settleMs = kSettleMs);
   ~TViewerSession();
   TViewerSession(const TViewerSession&) = delete;
   TViewerSession& operator=(const TViewerSession&) = delete;
