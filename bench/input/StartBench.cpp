@@ -1,10 +1,11 @@
-// The first seconds of a start as the user sees them, from outside the process: from the
-// first frame on the screen, the window's damage for 8 s (the camera approach, the spin,
+// The first seconds of a start as the user sees them, from outside the process: once the
+// first frame is on the screen, the window's damage for 8 s (the camera approach, the spin,
 // and what the viewer does meanwhile between frames: the pictures decoded and uploaded
 // ahead, the rings drawn ahead), frames being damage reports that come within 4 ms of each
 // other counted as one. The longest gap between frames, and when it came, the median of
 // the runs.
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "Benches.h"
@@ -25,7 +26,7 @@ double MsBetween(TClock::time_point from, TClock::time_point to) {
 
 struct TStartGap {
   double Ms = 0;
-  double AtMs = 0;  // after the first frame
+  double AtMs = 0;  // after the watch began, at the first frame
 };
 
 TStartGap LongestGap(const QString& program) {
@@ -34,9 +35,9 @@ TStartGap LongestGap(const QString& program) {
   const TClock::time_point start = TClock::now();
   const TClock::time_point deadline = start + std::chrono::milliseconds(kWatchMs);
   TStartGap longest;
-  TClock::time_point last = start;
+  std::optional<TClock::time_point> last;
   while (const auto damage = screen.NextDamage(deadline)) {
-    const double gap = MsBetween(last, damage->When);
+    const double gap = last ? MsBetween(*last, damage->When) : 0;
     if (gap > kFrameGroupMs && gap > longest.Ms) longest = {gap, MsBetween(start, damage->When)};
     last = damage->When;
   }
