@@ -37,10 +37,6 @@ constexpr double kLeastChange = 4;
 
 using TClock = TScreenWatch::TClock;
 
-double MsBetween(TClock::time_point from, TClock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
 // Milliseconds from the click to the frame that shows the body; -1 when none came.
 double TimeClick(TViewerSession& session, const TBodyButton& button) {
   TScreenWatch& screen = session.Screen();

@@ -34,10 +34,6 @@ struct TBody {
 };
 const TBody kBodies[] = {{"Earth", 0}, {"Saturn", 5}, {"Uranus", 6}};
 
-double MsBetween(TClock::time_point from, TClock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
 // Counts the frames whose reports come until deadline; their first reports' times go to
 // starts.
 void Watch(TScreenWatch& screen, TClock::time_point deadline,

@@ -62,5 +62,11 @@ class TScreenWatch {
   int FDamageEvent = 0;
 };
 
+// Milliseconds from one of the watch's times to another.
+inline double MsBetween(TScreenWatch::TClock::time_point from,
+                        TScreenWatch::TClock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 // The mean difference of two grabs, in levels (0 to 255) per channel.
 double MeanDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);

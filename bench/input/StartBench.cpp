@@ -20,10 +20,6 @@ using TClock = TScreenWatch::TClock;
 constexpr int kWatchMs = 8000;
 constexpr int kFrameGroupMs = 4;
 
-double MsBetween(TClock::time_point from, TClock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
 struct TStartGap {
   double Ms = 0;
   double AtMs = 0;  // after the watch began, at the first frame

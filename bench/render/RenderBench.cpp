@@ -139,7 +139,8 @@ void Frames(benchmark::State& state) {
                 "bare draw " + Milliseconds(b4), Ratio(f, b4), "≤ 1.2×");
 }
 
-// Processor time of the whole process, all its threads, in milliseconds.
+// Processor time of the whole process, all its threads, in milliseconds: to the nanosecond,
+// where /proc's figures (ProcessFigures.h) come in ticks of 10 ms, a fifth of a frame.
 double ProcessorMs() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);

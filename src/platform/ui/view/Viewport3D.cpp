@@ -48,8 +48,6 @@ void TViewport3D::RingRests() {
   Repaint();
 }
 
-// While the view moves a ring's layer made anew is quick, and the rest waits for a frame
-// that finds the view as it was for a while.
 bool TViewport3D::CameraRests() {
   constexpr qint64 kCameraRestMs = 500;
   const QMatrix4x4 at = FCamera ? FCamera->AbsoluteMatrix() : QMatrix4x4();
@@ -60,6 +58,8 @@ bool TViewport3D::CameraRests() {
   return FCameraStill.elapsed() >= kCameraRestMs;
 }
 
+// While the view moves a ring's layer made anew is quick, and the rest waits for a frame
+// that finds the view as it was for a while.
 QRect TViewport3D::UpdateFrame(TViewRenderer& renderer) {
   const int layers = renderer.RingLayersMade();
   renderer.SetRingDetail(FRingRests ? TRingDetail::Resting : TRingDetail::Moving);
