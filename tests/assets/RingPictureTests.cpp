@@ -3,6 +3,8 @@
 #include <numbers>
 
 #include "Pictures.h"
+#include "render/picture/RotationalSymmetry.h"
+#include "render/resources/RingProfile.h"
 #include "TestAssets.h"
 
 // Ring radii are fractions of the half-width (2048 px) from the ring system's
@@ -84,6 +86,18 @@ void TestAssets::ringClearAtRadius() {
     const int alpha = alphaAtFraction(path, fraction, degrees);
     QVERIFY2(alpha == 0, qPrintable(QString("alpha %1 at %2 degrees").arg(alpha).arg(degrees)));
   }
+}
+
+void TestAssets::ringIsGivenByItsProfile_data() { addRingRows(); }
+
+// Each ring picture looks the same turned, and what it shows along the distance from its
+// centre gives it closely enough that the view in motion is drawn from that alone.
+void TestAssets::ringIsGivenByItsProfile() {
+  QFETCH(QString, path);
+  const QImage image = picture(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const std::optional<TRotationalSymmetry> symmetry = RotationalSymmetryOf(image);
+  QVERIFY(symmetry);
+  QVERIFY(ProfileGivesPicture(image, *symmetry, RingProfileRows(image, *symmetry).Colors));
 }
 
 void TestAssets::ringClearInsideTheGlobe_data() { addRingRows(); }

@@ -15,6 +15,8 @@ class TestAssets : public QObject {
   // RingPictureTests.cpp
   void ringClearAtRadius_data();
   void ringClearAtRadius();
+  void ringIsGivenByItsProfile_data();
+  void ringIsGivenByItsProfile();
   void ringClearInsideTheGlobe_data();
   void ringClearInsideTheGlobe();
   void ringGapsAreDarkerThanTheirRings_data();

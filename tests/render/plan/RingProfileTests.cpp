@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "TestRegistry.h"
@@ -16,6 +17,25 @@ QImage Uniform(int size, int level, int alpha, double outer) {
     for (int x = 0; x < size; ++x) {
       const bool inside = std::hypot(x + 0.5 - size / 2.0, y + 0.5 - size / 2.0) <= outer;
       picture.setPixel(x, y, inside ? qRgba(grey, grey, grey, alpha) : qRgba(0, 0, 0, 0));
+    }
+  }
+  return picture;
+}
+
+// 128 x 128, the same turned about its middle, clear inside a quarter of its width and
+// beyond its rim: bands that shade into each other over many texels, or hard bands three
+// texels wide whose edges step from texel to texel.
+QImage Bands(bool hard) {
+  constexpr int kSize = 128;
+  QImage picture(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const double r = std::hypot(x + 0.5 - kSize / 2.0, y + 0.5 - kSize / 2.0);
+      const double edges = std::clamp((r - kSize / 4.0) / 4, 0.0, 1.0) *
+                           std::clamp((kSize / 2.0 - 2 - r) / 4, 0.0, 1.0);
+      const double shade = hard ? (int(r / 3) % 2 == 0 ? 1.0 : 0.2) : 0.6 + 0.4 * std::sin(r / 5);
+      const int alpha = int(255 * shade * (hard ? (edges > 0 ? 1 : 0) : edges));
+      picture.setPixel(x, y, qRgba(alpha * 9 / 10, alpha * 7 / 10, alpha / 2, alpha));
     }
   }
   return picture;
@@ -70,6 +90,18 @@ class TRingProfileTests : public QObject {
     const QImage picture = Uniform(64, 255, 255, 30);
     const TRingProfileRows rows = RingProfileRows(picture, TRotationalSymmetry{QPointF(35, 36), 0});
     QCOMPARE(int(rows.Colors.size()), 4 * (32 + 5 + 4));
+  }
+
+  // A picture of smooth bands is given by its profile; one of hard bands a few texels wide
+  // is not, nor a profile of another picture.
+  void profileGivesSmoothBandsAlone() {
+    const TRotationalSymmetry middle{QPointF(64, 64), 0};
+    const QImage smooth = Bands(false), hard = Bands(true);
+    const std::vector<float> smoothProfile = RingProfileRows(smooth, middle).Colors;
+    QVERIFY(ProfileGivesPicture(smooth, middle, smoothProfile));
+    QVERIFY(!ProfileGivesPicture(hard, middle, RingProfileRows(hard, middle).Colors));
+    QVERIFY(!ProfileGivesPicture(hard, middle, smoothProfile));
+    QVERIFY(!ProfileGivesPicture(smooth, middle, {}));
   }
 
   void noProfileOfAnotherFormat() {

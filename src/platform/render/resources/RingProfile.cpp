@@ -1,5 +1,6 @@
 #include "render/resources/RingProfile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/picture/PictureSampler.h"
@@ -49,6 +50,43 @@ TRingProfileRows RingProfileRows(const QImage& picture, const TRotationalSymmetr
   return {std::move(colors), std::move(sums)};
 }
 
+bool ProfileGivesPicture(const QImage& picture, const TRotationalSymmetry& symmetry,
+                         const std::vector<float>& colors) {
+  constexpr float kLevels = 16.0f / 255;
+  const int distances = int(colors.size() / 4);
+  if (distances == 0 || picture.format() != QImage::Format_ARGB32_Premultiplied) return false;
+  const int step = std::max(1, picture.width() / 512);
+  const double half = picture.width() / 2.0;
+  const auto profileAt = [&](double distance, int c) {
+    // Texel i of the profile lies at distance i + 0.5.
+    const double at = std::clamp(distance - 0.5, 0.0, double(distances - 1));
+    const int i = int(at), next = std::min(i + 1, distances - 1);
+    const double w = at - i;
+    return float((1 - w) * colors[std::size_t(4 * i + c)] + w * colors[std::size_t(4 * next + c)]);
+  };
+  long shown = 0, astray = 0;
+  for (int y = step / 2; y < picture.height(); y += step) {
+    const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int x = step / 2; x < picture.width(); x += step) {
+      if (std::hypot(x + 0.5 - half, y + 0.5 - half) > half || qAlpha(line[x]) == 0) continue;
+      const QRgb t = line[x];
+      const float a = float(qAlpha(t)) / 255;
+      const float both[4] = {float(qRed(t)) / 255 * (2 - a), float(qGreen(t)) / 255 * (2 - a),
+                             float(qBlue(t)) / 255 * (2 - a), 1 - (1 - a) * (1 - a)};
+      const double distance =
+          std::hypot(x + 0.5 - symmetry.Centre.x(), y + 0.5 - symmetry.Centre.y());
+      ++shown;
+      for (int c = 0; c < 4; ++c) {
+        if (std::abs(both[c] - profileAt(distance, c)) > kLevels) {
+          ++astray;
+          break;
+        }
+      }
+    }
+  }
+  return shown > 0 && astray * 20 <= shown;
+}
+
 std::unique_ptr<TRingProfile> MakeRingProfile(const QImage& picture,
                                               const TRotationalSymmetry& symmetry) {
   const TRingProfileRows rows = RingProfileRows(picture, symmetry);
@@ -57,5 +95,6 @@ std::unique_ptr<TRingProfile> MakeRingProfile(const QImage& picture,
   profile->Colors = FloatRow(rows.Colors);
   profile->Sums = FloatRow(rows.Sums);
   profile->Centre = symmetry.Centre;
+  profile->GivesPicture = ProfileGivesPicture(picture, symmetry, rows.Colors);
   return profile;
 }

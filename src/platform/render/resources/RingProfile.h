@@ -21,6 +21,9 @@ struct TRingProfile {
   // Sum k of colours 0 .. k - 1: at distance k, sampled bilinearly in between.
   std::unique_ptr<QOpenGLTexture> Sums;
   QPointF Centre;  // in the picture's pixels, x right, y down
+  // The profile gives nearly every texel as it is (see ProfileGivesPicture): a view drawn from
+  // it alone looks as one drawn from the picture.
+  bool GivesPicture = false;
 };
 
 // The profile's colours and sums as the textures hold them, four floats (R, G, B, A) each;
@@ -30,6 +33,14 @@ struct TRingProfileRows {
   std::vector<float> Sums;
 };
 TRingProfileRows RingProfileRows(const QImage& picture, const TRotationalSymmetry& symmetry);
+
+// Whether the profile's colours, read between distances as a texture reads them, give nearly
+// every texel within the disc as both faces show it: no more than one in twenty of the texels
+// that are not clear, taken on a grid of at most 512 x 512, differs by more than 16 levels.
+// A picture of smooth bands and thin rings, as a ring system's is, passes; one of hard bands
+// a few texels wide, whose edges step from texel to texel, does not.
+bool ProfileGivesPicture(const QImage& picture, const TRotationalSymmetry& symmetry,
+                         const std::vector<float>& colors);
 
 // Null for a picture not ARGB32 premultiplied.
 std::unique_ptr<TRingProfile> MakeRingProfile(const QImage& picture,

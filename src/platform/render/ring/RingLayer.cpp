@@ -3,6 +3,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QVector2D>
+#include <algorithm>
 
 #include "render/plan/ShapeArea.h"
 #include "render/resources/ProgramBuild.h"
@@ -39,7 +40,8 @@ bool TRingLayer::Build() {
                             kRingSamplesSource + kRingLayerFragmentMain,
                         "the ring's shaders");
   };
-  return build(FLayerProgram, "") && build(FQuickProgram, "#define FOUR_TAPS\n");
+  return build(FLayerProgram, "") && build(FQuickProgram, "#define FOUR_TAPS\n") &&
+         build(FProfileProgram, "#define PROFILE_TAPS\n");
 }
 
 void TRingLayer::BindParts(QOpenGLShaderProgram& program, int underUnit, int beforeUnit) const {
@@ -78,7 +80,7 @@ QRect TRingLayer::BeforeArea() {
   if (!FLayer) return {};
   if (FMadeNow) return FKey.Area;
   if (!FBeforeBox) {
-    FBeforeBox = NonClearBox(FLayer->handle(), GL_COLOR_ATTACHMENT1, FLayer->size())
+    FBeforeBox = NonClearBox(FLayer->handle(), GL_COLOR_ATTACHMENT1, FKey.Area.size())
                      .translated(FKey.Area.topLeft());
   }
   return *FBeforeBox;
@@ -87,14 +89,28 @@ QRect TRingLayer::BeforeArea() {
 void TRingLayer::SetOrigin(QOpenGLShaderProgram& program) const {
   const GLint origin[2] = {FKey.Area.x(), FKey.Area.y()};
   GL()->glUniform2iv(program.uniformLocation("uLayerOrigin"), 1, origin);
+  const GLint used[2] = {FLayer ? FKey.Area.width() : 0, FLayer ? FKey.Area.height() : 0};
+  GL()->glUniform2iv(program.uniformLocation("uLayerSize"), 1, used);
 }
 
 bool TRingLayer::MakeFramebuffer() {
-  if (FLayer && FLayer->size() == FKey.Area.size()) return true;
+  const QSize area = FKey.Area.size();
+  if (FLayer && FLayer->width() >= area.width() && FLayer->height() >= area.height()) return true;
+  // The area changes size with nearly every frame while the view moves, and a framebuffer
+  // made anew costs fresh memory: one is kept while the areas fit in it, and made with room
+  // to spare, up to the target's size, when one does not.
+  const auto roomy = [](int needed, int held, int target) {
+    constexpr int kStep = 128;
+    return std::max(needed, std::min(std::max(held, (needed + kStep - 1) / kStep * kStep), target));
+  };
+  const QSize held = FLayer ? FLayer->size() : QSize(0, 0);
+  const QSize size(roomy(area.width(), held.width(), FKey.TargetSize.width()),
+                   roomy(area.height(), held.height(), FKey.TargetSize.height()));
+  FLayer.reset();
   QOpenGLFramebufferObjectFormat format;
   format.setInternalTextureFormat(GL_RGBA8);
-  FLayer = std::make_unique<QOpenGLFramebufferObject>(FKey.Area.size(), format);
-  FLayer->addColorAttachment(FKey.Area.size(), GL_RGBA8);
+  FLayer = std::make_unique<QOpenGLFramebufferObject>(size, format);
+  FLayer->addColorAttachment(size, GL_RGBA8);
   if (FLayer->isValid()) return true;
   FLayer.reset();
   FFailed = true;
@@ -119,11 +135,13 @@ void TRingLayer::FillUnder() const {
 QOpenGLShaderProgram& TRingLayer::BindProgram(const TRingPlan& ring, const QMatrix4x4& meshToClip,
                                               int ringUnit, const TRingProfile* profile,
                                               int profileUnit) {
-  QOpenGLShaderProgram& program = FQuick ? FQuickProgram : FLayerProgram;
+  const bool profileTaps = FQuick && profile && profile->GivesPicture && ring.View.Opacity == 1;
+  QOpenGLShaderProgram& program =
+      profileTaps ? FProfileProgram : FQuick ? FQuickProgram : FLayerProgram;
   program.bind();
   SetRingUniforms(program, ring.View, ringUnit);
   program.setUniformValue("uProfiled", profile != nullptr);
-  if (profile && !FQuick) {
+  if (profile && (!FQuick || profileTaps)) {
     profile->Colors->bind(uint(profileUnit));
     profile->Sums->bind(uint(profileUnit + 1));
     GL()->glActiveTexture(GL_TEXTURE0);
@@ -154,10 +172,11 @@ void TRingLayer::Update(const TRingPlan& ring, const QMatrix4x4& meshToClip, TMe
     return;
   }
   QOpenGLExtraFunctions* gl = GL();
-  GLint drawn = 0, read = 0, viewport[4] = {};
+  GLint drawn = 0, read = 0, viewport[4] = {}, scissor[4] = {};
   gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
   gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
   gl->glGetIntegerv(GL_VIEWPORT, viewport);
+  gl->glGetIntegerv(GL_SCISSOR_BOX, scissor);
   const bool scissored = gl->glIsEnabled(GL_SCISSOR_TEST);
   if (!MakeFramebuffer()) return;
   FLayer->bind();
@@ -173,13 +192,18 @@ void TRingLayer::Update(const TRingPlan& ring, const QMatrix4x4& meshToClip, TMe
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);
   QOpenGLShaderProgram& program = BindProgram(ring, meshToClip, ringUnit, profile, profileUnit);
+  // The framebuffer can be larger than the area: its texels beyond are never read.
+  gl->glScissor(0, 0, area.width(), area.height());
+  gl->glEnable(GL_SCISSOR_TEST);
   mesh.Draw(ring.Indices.First, ring.Indices.Count);
+  gl->glDisable(GL_SCISSOR_TEST);
   program.release();
   gl->glDisable(GL_BLEND);
   gl->glDrawBuffers(1, kParts);
   gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));
   gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
   gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  gl->glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
   if (scissored) gl->glEnable(GL_SCISSOR_TEST);
 }
 

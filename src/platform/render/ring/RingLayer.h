@@ -84,6 +84,7 @@ class TRingLayer {
 
   QOpenGLShaderProgram FLayerProgram;
   QOpenGLShaderProgram FQuickProgram;
+  QOpenGLShaderProgram FProfileProgram;
   std::unique_ptr<QOpenGLFramebufferObject> FLayer;
   bool FFailed = false;
   TRingLayerKey FKey;

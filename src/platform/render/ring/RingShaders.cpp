@@ -2,12 +2,13 @@
 
 const char* const kLayerFetchSource = R"(
 uniform ivec2 uLayerOrigin;  // the window pixel at a layer's first texel
+uniform ivec2 uLayerSize;    // its texels in use, from the first on
 
 // A layer's texel at window pixel corner; false, and transparent, outside the layer.
 bool InLayer(sampler2D layer, vec2 corner, out vec4 texel) {
   ivec2 at = ivec2(corner) - uLayerOrigin;
   texel = vec4(0.0);
-  if (any(lessThan(at, ivec2(0))) || any(greaterThanEqual(at, textureSize(layer, 0)))) {
+  if (any(lessThan(at, ivec2(0))) || any(greaterThanEqual(at, uLayerSize))) {
     return false;
   }
   texel = texelFetch(layer, at, 0);
@@ -108,7 +109,21 @@ bool ProfileMean(vec2 corner, bool longX, int across, float texels, out vec4 mea
 // of the four points where four samples a pixel lie, which is what they would show.
 vec4 RingTaps(vec2 corner) {
   vec3 h = uWindowToRing * vec3(corner + 0.5, 1.0);
-#ifdef FOUR_TAPS
+#ifdef PROFILE_TAPS
+  if (h.z <= 0.0) return vec4(0.0);  // behind the eye
+  vec2 m = h.xy / h.z;
+  float texels = float(textureSize(uRing, 0).x);
+  // How the ring's point moves with a window pixel's step along x and along y.
+  vec2 alongX = (uWindowToRing[0].xy - m * uWindowToRing[0].z) / h.z;
+  vec2 alongY = (uWindowToRing[1].xy - m * uWindowToRing[1].z) / h.z;
+  vec2 q = vec2(0.5 + m.x, 0.5 - m.y) * texels - uSymmetryCentre;
+  float d = length(q);
+  vec2 outward = vec2(q.x, -q.y) * (texels / max(d, 1e-6));
+  float reach = max(0.5 * (abs(dot(outward, alongX)) + abs(dot(outward, alongY))), 0.5);
+  // Nothing lies beyond the rim, met at about this distance along the same way out.
+  float rim = d + (0.5 - length(m)) * texels;
+  return (ProfileSum(min(d + reach, rim)) - ProfileSum(min(d - reach, rim))) / (2.0 * reach);
+#elif defined(FOUR_TAPS)
   const vec2 points[4] = vec2[4](vec2(0.375, 0.125), vec2(0.875, 0.375), vec2(0.125, 0.625),
                                  vec2(0.625, 0.875));
   vec4 four = vec4(0.0);
@@ -120,7 +135,7 @@ vec4 RingTaps(vec2 corner) {
     four += vec4(t.rgb * (2.0 - t.a), 1.0 - (1.0 - t.a) * (1.0 - t.a));
   }
   return four / 4.0;
-#endif
+#else
   float texels = float(textureSize(uRing, 0).x);
   float alongX = 2.0, alongY = 2.0;
   if (h.z > 0.0) {
@@ -151,6 +166,7 @@ vec4 RingTaps(vec2 corner) {
     }
   }
   return sum / float(along * across);
+#endif
 }
 
 )";
