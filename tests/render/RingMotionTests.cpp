@@ -63,9 +63,34 @@ QImage BandedRingPicture() {
   return picture;
 }
 
+// As BandedRingPicture, but its bands shade smoothly into each other over a few texels and
+// its edges over 24, as a ring system's do: its profile gives it, and a layer made while the
+// view moves is drawn from the profile.
+QImage SmoothRingPicture() {
+  constexpr int kSize = 512;
+  QImage picture(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < kSize; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < kSize; ++x) {
+      const float r = std::hypot(float(x) + 0.5f - kSize / 2, float(y) + 0.5f - kSize / 2);
+      if (r < kSize / 4 || r > kSize / 2 - 2) {
+        line[x] = 0;
+        continue;
+      }
+      const float edges = std::clamp((r - kSize / 4) / 24, 0.0f, 1.0f) *
+                          std::clamp((kSize / 2 - 2 - r) / 24, 0.0f, 1.0f);
+      const int alpha = int((40 + 215 * (0.5f + 0.5f * std::sin(r / 4))) * edges);
+      const int level = int(80 + 170 * (0.5f + 0.5f * std::cos(r / 7)));
+      line[x] = qRgba(level * alpha / 255, (255 - level) * alpha / 255, 96 * alpha / 255, alpha);
+    }
+  }
+  return picture;
+}
+
 }  // namespace
 
-// While the view moves, a ring's layer made anew takes four taps a pixel; once the view has
+// While the view moves, a ring's layer made anew is made quick (four taps a pixel, or the
+// mean of its profile over the pixel where the profile gives the picture); once the view has
 // rested a moment the view draws once more by itself, with the whole layer: the picture at
 // rest is the whole frame's, and the one in motion no worse than four samples give.
 class TRingMotionTests : public QObject {
@@ -85,20 +110,24 @@ void TRingMotionTests::movedRingIsDrawnWholeOnceAtRest_data() {
   QTest::addColumn<float>("tiltX");
   QTest::addColumn<float>("turnY");
   QTest::addColumn<float>("cameraZ");
-  // A ring's picture that looks the same turned, with bands a few texels wide, whose taps
-  // in motion must follow the picture, not a smoother account of it.
-  QTest::addColumn<bool>("turned");
-  QTest::newRow("rig turned") << -25.0f << 30.0f << -15.0f << false;
-  QTest::newRow("nearly edge-on") << -3.0f << 10.0f << -15.0f << false;
-  QTest::newRow("camera nearer") << -20.0f << 0.0f << -11.0f << false;
-  QTest::newRow("banded ring, rig turned") << -25.0f << 30.0f << -15.0f << true;
+  // A ring's picture that looks the same turned: with hard bands a few texels wide, whose
+  // taps in motion must follow the picture, not a smoother account of it; or with smooth
+  // bands, drawn in motion from its profile.
+  QTest::addColumn<QString>("ring");
+  QTest::newRow("rig turned") << -25.0f << 30.0f << -15.0f << "gradient";
+  QTest::newRow("nearly edge-on") << -3.0f << 10.0f << -15.0f << "gradient";
+  QTest::newRow("camera nearer") << -20.0f << 0.0f << -11.0f << "gradient";
+  QTest::newRow("banded ring, rig turned") << -25.0f << 30.0f << -15.0f << "banded";
+  QTest::newRow("smooth bands, rig turned") << -25.0f << 30.0f << -15.0f << "smooth";
+  QTest::newRow("smooth bands, nearly edge-on") << -3.0f << 10.0f << -15.0f << "smooth";
+  QTest::newRow("smooth bands, camera nearer") << -20.0f << 0.0f << -11.0f << "smooth";
 }
 
 void TRingMotionTests::movedRingIsDrawnWholeOnceAtRest() {
   QFETCH(float, tiltX);
   QFETCH(float, turnY);
   QFETCH(float, cameraZ);
-  QFETCH(bool, turned);
+  QFETCH(QString, ring);
   TViewport3D& view = F->View();
   if (view.FrameDelivery() != TViewport3D::TFrameDelivery::ReadBack) {
     QFAIL("the view does not read its frames back on a software rasteriser");
@@ -106,7 +135,9 @@ void TRingMotionTests::movedRingIsDrawnWholeOnceAtRest() {
   // Opaque, as the window shows it, and under the ring's layer.
   view.SetBackground(UniformPicture(0xFF204060));
   F->Scene().Globe->SetTexture(GradientPicture());
-  F->Scene().Ring->SetTexture(turned ? BandedRingPicture() : GradientPicture());
+  F->Scene().Ring->SetTexture(ring == "banded"   ? BandedRingPicture()
+                              : ring == "smooth" ? SmoothRingPicture()
+                                                 : GradientPicture());
   F->Scene().Dummy->RotationAngle.SetX(-10);
   F->Scene().Disk->SetVisible(true);
   view.GrabFrame();
