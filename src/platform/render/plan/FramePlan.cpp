@@ -38,6 +38,10 @@ TRingPlan PlanRing(const TFramePlan& plan, const TShapePlan& ring, QVector3D hid
   planned.Layer = sources.HeldLayer.LayersMade + (planned.Work == TLayerWork::Keep ? 0 : 1);
   planned.Indices = RingIndexRange(disc, ring.Facts);
   planned.RimInsideSquared = RimInsideSquared(disc);
+  const TShapePlan& globe = *plan.Globe;
+  planned.GlobeArea = WindowArea(
+      ShapeArea(globe.Shape->Mesh(), plan.SceneToClip * globe.MeshToScene, plan.TargetSize),
+      plan.TargetSize);
   return planned;
 }
 

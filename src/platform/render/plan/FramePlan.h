@@ -39,6 +39,9 @@ struct TRingPlan {
   int Layer = 0;
   TIndexRange Indices;
   float RimInsideSquared = 0;  // see the function of that name
+  // The window pixels (bottom row 0) that the globe and its outline band can touch: the only
+  // ones where they read which of the ring's pixels lie before the globe.
+  QRect GlobeArea;
 };
 
 // One frame of a scene, planned before anything of it is drawn: made once, then handed to

@@ -2,6 +2,7 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QRegion>
 #include <QVector2D>
 #include <algorithm>
 
@@ -41,7 +42,8 @@ bool TRingLayer::Build() {
                         "the ring's shaders");
   };
   return build(FLayerProgram, "") && build(FQuickProgram, "#define FOUR_TAPS\n") &&
-         build(FProfileProgram, "#define PROFILE_TAPS\n");
+         build(FProfileProgram, "#define PROFILE_TAPS\n") &&
+         build(FProfileBesideProgram, "#define PROFILE_TAPS\n#define BESIDE_GLOBE\n");
 }
 
 void TRingLayer::BindParts(QOpenGLShaderProgram& program, int underUnit, int beforeUnit) const {
@@ -132,13 +134,14 @@ void TRingLayer::FillUnder() const {
   gl->glClearBufferfv(GL_COLOR, 1, clear);
 }
 
-QOpenGLShaderProgram& TRingLayer::BindProgram(const TRingPlan& ring, const QMatrix4x4& meshToClip,
-                                              int ringUnit, const TRingProfile* profile,
-                                              int profileUnit) {
-  const bool profileTaps = FQuick && profile && profile->GivesPicture && ring.View.Opacity == 1;
-  QOpenGLShaderProgram& program =
-      profileTaps ? FProfileProgram : FQuick ? FQuickProgram : FLayerProgram;
-  program.bind();
+bool TRingLayer::ProfileTaps(const TRingPlan& ring, const TRingProfile* profile) const {
+  return FQuick && profile && profile->GivesPicture && ring.View.Opacity == 1;
+}
+
+void TRingLayer::BindProgram(QOpenGLShaderProgram& program, const TRingPlan& ring,
+                             const QMatrix4x4& meshToClip, int ringUnit,
+                             const TRingProfile* profile, int profileUnit) {
+  const bool profileTaps = ProfileTaps(ring, profile);
   SetRingUniforms(program, ring.View, ringUnit);
   program.setUniformValue("uProfiled", profile != nullptr);
   if (profile && (!FQuick || profileTaps)) {
@@ -155,7 +158,6 @@ QOpenGLShaderProgram& TRingLayer::BindProgram(const TRingPlan& ring, const QMatr
   program.setUniformValue("uTargetSize", QVector2D(target.width(), target.height()));
   program.setUniformValue("uRimInside", ring.RimInsideSquared);
   program.setUniformValue("uRimPush", kRingRimPush);
-  return program;
 }
 
 void TRingLayer::Update(const TRingPlan& ring, const QMatrix4x4& meshToClip, TMeshBuffers& mesh,
@@ -191,13 +193,29 @@ void TRingLayer::Update(const TRingPlan& ring, const QMatrix4x4& meshToClip, TMe
   gl->glDisablei(GL_BLEND, 1);
   gl->glDisable(GL_CULL_FACE);
   gl->glDisable(GL_DEPTH_TEST);
-  QOpenGLShaderProgram& program = BindProgram(ring, meshToClip, ringUnit, profile, profileUnit);
-  // The framebuffer can be larger than the area: its texels beyond are never read.
-  gl->glScissor(0, 0, area.width(), area.height());
+  // The framebuffer can be larger than the area: its texels beyond are never read. Drawn
+  // from the profile, the pixels the globe cannot reach skip the test of which lie before it.
+  const bool profileTaps = ProfileTaps(ring, profile);
+  const QRect layerArea(QPoint(0, 0), area.size());
+  QRegion full(layerArea), beside;
+  if (profileTaps) {
+    full = full.intersected(ring.GlobeArea.translated(-area.topLeft()));
+    beside = QRegion(layerArea).subtracted(full);
+  }
+  const auto draw = [&](QOpenGLShaderProgram& program, const QRegion& region) {
+    if (region.isEmpty()) return;
+    program.bind();
+    BindProgram(program, ring, meshToClip, ringUnit, profile, profileUnit);
+    for (const QRect& r : region) {
+      gl->glScissor(r.x(), r.y(), r.width(), r.height());
+      mesh.Draw(ring.Indices.First, ring.Indices.Count);
+    }
+    program.release();
+  };
   gl->glEnable(GL_SCISSOR_TEST);
-  mesh.Draw(ring.Indices.First, ring.Indices.Count);
+  draw(profileTaps ? FProfileProgram : FQuick ? FQuickProgram : FLayerProgram, full);
+  draw(FProfileBesideProgram, beside);
   gl->glDisable(GL_SCISSOR_TEST);
-  program.release();
   gl->glDisable(GL_BLEND);
   gl->glDrawBuffers(1, kParts);
   gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));

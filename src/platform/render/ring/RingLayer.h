@@ -78,13 +78,17 @@ class TRingLayer {
   bool MakeFramebuffer();
   // Fills the bound framebuffer's two parts with what lies under the ring, and clear.
   void FillUnder() const;
-  // The program that draws the ring into the layer, bound, its uniforms set.
-  QOpenGLShaderProgram& BindProgram(const TRingPlan& ring, const QMatrix4x4& meshToClip,
-                                    int ringUnit, const TRingProfile* profile, int profileUnit);
+  // Whether the layer being made is drawn from the ring's profile (see PROFILE_TAPS).
+  bool ProfileTaps(const TRingPlan& ring, const TRingProfile* profile) const;
+  // Sets the uniforms of program, bound, that draws the ring into the layer.
+  void BindProgram(QOpenGLShaderProgram& program, const TRingPlan& ring,
+                   const QMatrix4x4& meshToClip, int ringUnit, const TRingProfile* profile,
+                   int profileUnit);
 
   QOpenGLShaderProgram FLayerProgram;
   QOpenGLShaderProgram FQuickProgram;
   QOpenGLShaderProgram FProfileProgram;
+  QOpenGLShaderProgram FProfileBesideProgram;
   std::unique_ptr<QOpenGLFramebufferObject> FLayer;
   bool FFailed = false;
   TRingLayerKey FKey;

@@ -208,10 +208,16 @@ layout(location = 1) out vec4 before;
 
 void main() {
   vec2 corner = floor(gl_FragCoord.xy) + vec2(uLayerOrigin);
+#ifdef BESIDE_GLOBE
+  // Where neither the globe nor its band reads the part before it.
+  under = RingTaps(corner);
+  before = vec4(0.0);
+#else
   bool inFront = PixelBeforeGlobe(corner);
   // What the globe hides needs no colour: the globe is drawn over it in every frame.
   vec4 colour = !inFront && PixelHidden(corner) ? vec4(0.0) : RingTaps(corner);
   under = colour;
   before = inFront ? colour : vec4(0.0);
+#endif
 }
 )";

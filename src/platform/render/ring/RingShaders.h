@@ -12,6 +12,7 @@ extern const char* const kRingSamplesSource;
 
 // A flat ring drawn with one sample a pixel: its rim moved out so that thin views of it
 // lose no pixel; its colours found into a layer of two parts, all that lies under the
-// globe and the ring's part before it (kRingLayerFragmentMain, after kRingSamplesSource).
+// globe and the ring's part before it (kRingLayerFragmentMain, after kRingSamplesSource;
+// with BESIDE_GLOBE defined, the part before it clear, for pixels the globe cannot reach).
 extern const char* const kRingVertexShader;
 extern const char* const kRingLayerFragmentMain;
