@@ -1,6 +1,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "RenderFixture.h"
 #include "TestRegistry.h"
@@ -40,11 +41,14 @@ int StrayPixels(const QImage& moving, const QImage& reference) {
   return stray;
 }
 
+constexpr int kRingPictureSize = 512;
+
 // 512 x 512, looking the same turned about its middle, as a ring system's picture does:
-// clear inside a quarter of its width and beyond its rim, between them bands of colour and
-// cover that change every few texels, opaque and translucent.
-QImage BandedRingPicture() {
-  constexpr int kSize = 512;
+// clear inside a quarter of its width and beyond its rim, between them bands of a level and
+// a cover (premultiplied, blue 96) that levelAndAlpha gives for the distance from the middle.
+template <typename TBands>
+QImage TurnedRingPicture(TBands levelAndAlpha) {
+  constexpr int kSize = kRingPictureSize;
   QImage picture(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < kSize; ++y) {
     auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -54,37 +58,32 @@ QImage BandedRingPicture() {
         line[x] = 0;
         continue;
       }
-      const int band = int(r / 6);
-      const int alpha = band % 3 == 0 ? 255 : band % 3 == 1 ? 128 : 40;
-      const int level = 80 + (band * 37) % 170;
+      const auto [level, alpha] = levelAndAlpha(r);
       line[x] = qRgba(level * alpha / 255, (255 - level) * alpha / 255, 96 * alpha / 255, alpha);
     }
   }
   return picture;
 }
 
-// As BandedRingPicture, but its bands shade smoothly into each other over a few texels and
-// its edges over 24, as a ring system's do: its profile gives it, and a layer made while the
-// view moves is drawn from the profile.
+// Bands of colour and cover that change every few texels, opaque and translucent.
+QImage BandedRingPicture() {
+  return TurnedRingPicture([](float r) {
+    const int band = int(r / 6);
+    return std::pair{80 + (band * 37) % 170, band % 3 == 0 ? 255 : band % 3 == 1 ? 128 : 40};
+  });
+}
+
+// Bands that shade smoothly into each other over a few texels and edges over 24, as a ring
+// system's do: its profile gives it, and a layer made while the view moves is drawn from
+// the profile.
 QImage SmoothRingPicture() {
-  constexpr int kSize = 512;
-  QImage picture(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < kSize; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < kSize; ++x) {
-      const float r = std::hypot(float(x) + 0.5f - kSize / 2, float(y) + 0.5f - kSize / 2);
-      if (r < kSize / 4 || r > kSize / 2 - 2) {
-        line[x] = 0;
-        continue;
-      }
-      const float edges = std::clamp((r - kSize / 4) / 24, 0.0f, 1.0f) *
-                          std::clamp((kSize / 2 - 2 - r) / 24, 0.0f, 1.0f);
-      const int alpha = int((40 + 215 * (0.5f + 0.5f * std::sin(r / 4))) * edges);
-      const int level = int(80 + 170 * (0.5f + 0.5f * std::cos(r / 7)));
-      line[x] = qRgba(level * alpha / 255, (255 - level) * alpha / 255, 96 * alpha / 255, alpha);
-    }
-  }
-  return picture;
+  return TurnedRingPicture([](float r) {
+    constexpr float kSize = kRingPictureSize;
+    const float edges = std::clamp((r - kSize / 4) / 24, 0.0f, 1.0f) *
+                        std::clamp((kSize / 2 - 2 - r) / 24, 0.0f, 1.0f);
+    return std::pair{int(80 + 170 * (0.5f + 0.5f * std::cos(r / 7))),
+                     int((40 + 215 * (0.5f + 0.5f * std::sin(r / 4))) * edges)};
+  });
 }
 
 }  // namespace
