@@ -12,6 +12,10 @@ namespace {
 // triangle once a pixel: within what the four-sample frame shows in the 3 x 3 pixels
 // around, and a few levels of 8-bit blending.
 constexpr int kMotionTolerance = 4;
+// A frame in motion drawn from a ring's profile takes the mean over the pixel, not the four
+// points: where a band's crest falls between them, a pixel or two can come out a level
+// beyond their range.
+constexpr int kProfileStraySlack = 2;
 
 // The pixels of moving that lie outside the range of the 3 x 3 pixels of reference
 // around them by more than the tolerance.
@@ -161,7 +165,8 @@ void TRingMotionTests::movedRingIsDrawnWholeOnceAtRest() {
   // behind the globe, told by its middle), the one in motion may stray too; nowhere else.
   const int stray = StrayPixels(moving, reference);
   const int strayAtRest = StrayPixels(view.GrabFrame(), reference);
-  QVERIFY2(stray <= strayAtRest,
+  const int slack = ring == "smooth" ? kProfileStraySlack : 0;
+  QVERIFY2(stray <= strayAtRest + slack,
            qPrintable(QString("%1 pixels beyond the four-sample frame, %2 at rest")
                           .arg(stray)
                           .arg(strayAtRest)));
